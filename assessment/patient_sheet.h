@@ -1,0 +1,15 @@
+// The ten texts the main window shows for one patient, each the whole text of
+// one field. Compute reads and writes them; the summary and the printed sheet
+// copy them.
+#pragma once
+
+#include <string>
+
+namespace kalimbra {
+
+struct PatientSheet {
+    std::string NameText, FirstNameText, BirthDateText, ExamDateText, SexText, HeightText,
+        WeightText, IdealWeightText, DifferenceText, RatioText;
+};
+
+}  // namespace kalimbra

@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <random>
+#include <string>
+
+#include "assessment/decimal_scaling.h"
+
+namespace kalimbra {
+namespace {
+
+// The C library's reading is correctly rounded (tests run in the C locale).
+Extended reference(std::uint64_t whole, int exponent) {
+    const std::string text = std::to_string(whole) + "e" + std::to_string(exponent);
+    return std::strtold(text.c_str(), nullptr);
+}
+
+void expectLikeTheCLibrary(std::uint64_t whole, int exponent) {
+    const Extended scaled = ScaleByPowerOfTen(static_cast<Extended>(whole), exponent);
+    ASSERT_EQ(scaled, reference(whole, exponent))
+        << whole << "e" << exponent << " gave " << std::hexfloat << scaled;
+}
+
+TEST(ScaleByPowerOfTen, RoundsLikeOneExactOperation) {
+    std::mt19937_64 random(1977);
+    std::uniform_int_distribution<int> exponents(-5000, 5000);
+    for (int i = 0; i < 20000; ++i) {
+        const std::uint64_t whole = random() >> (random() % 64);
+        expectLikeTheCLibrary(whole == 0 ? 1 : whole, exponents(random));
+    }
+}
+
+TEST(ScaleByPowerOfTen, HandlesTheEdgesOfTheRange) {
+    for (const int exponent : {-4951, -4950, -4945, -4932, -4931, 4913, 4914, 4932, 4933}) {
+        for (const std::uint64_t whole :
+             {1ULL, 3ULL, 5ULL, 11897314953572317650ULL, 18446744073709551615ULL}) {
+            expectLikeTheCLibrary(whole, exponent);
+        }
+    }
+}
+
+TEST(ScaleByPowerOfTen, KeepsSignsZerosAndInfinities) {
+    EXPECT_EQ(ScaleByPowerOfTen(-3, 400), -reference(3, 400));
+    EXPECT_TRUE(std::signbit(ScaleByPowerOfTen(-3, -6000)));
+    EXPECT_EQ(ScaleByPowerOfTen(-3, 6000), -std::numeric_limits<Extended>::infinity());
+    EXPECT_EQ(ScaleByPowerOfTen(0, 100000), 0);
+    EXPECT_EQ(ScaleByPowerOfTen(std::numeric_limits<Extended>::infinity(), -100000),
+              std::numeric_limits<Extended>::infinity());
+    EXPECT_EQ(ScaleByPowerOfTen(1, std::numeric_limits<std::int64_t>::min()), 0);
+}
+
+}  // namespace
+}  // namespace kalimbra
