@@ -1,4 +1,6 @@
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <optional>
 
 #include "assessment/decimal_scaling.h"
@@ -28,9 +30,22 @@ public:
         return digit;
     }
 
-    bool accept(std::string_view expected) {
-        if (!m_rest.starts_with(expected)) {
+    bool accept(char expected) {
+        if (m_rest.empty() || m_rest.front() != expected) {
             return false;
+        }
+        m_rest.remove_prefix(1);
+        return true;
+    }
+
+    bool accept(std::string_view expected) {
+        if (m_rest.size() < expected.size()) {
+            return false;
+        }
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            if (m_rest[i] != expected[i]) {
+                return false;
+            }
         }
         m_rest.remove_prefix(expected.size());
         return true;
@@ -38,20 +53,48 @@ public:
 
     // Takes an optional sign; true when it was "-".
     bool acceptSign() {
-        if (accept("-")) {
+        if (accept('-')) {
             return true;
         }
-        accept("+");
+        accept('+');
         return false;
     }
 
     void skipBlanks() {
-        while (accept(" ")) {
+        while (accept(' ')) {
         }
     }
 
 private:
     std::string_view m_rest;
+};
+
+// Digits accumulated as a whole number in extended precision: times ten plus
+// the digit, each operation rounded. Below 2^64 every step is exact, so the
+// digits gather in an integer until it would pass that.
+class DigitAccumulator {
+public:
+    void add(int digit) {
+        if (m_exact <= kLargestExactBeforeStep) {
+            m_exact = m_exact * 10 + static_cast<std::uint64_t>(digit);
+            return;
+        }
+        if (!m_rounding) {
+            m_rounded = static_cast<Extended>(m_exact);
+            m_rounding = true;
+        }
+        m_rounded = m_rounded * 10 + digit;
+    }
+
+    Extended value() const { return m_rounding ? m_rounded : static_cast<Extended>(m_exact); }
+
+private:
+    static constexpr std::uint64_t kLargestExactBeforeStep =
+        (std::numeric_limits<std::uint64_t>::max() - 9) / 10;
+
+    std::uint64_t m_exact = 0;
+    Extended m_rounded = 0;
+    bool m_rounding = false;
 };
 
 std::optional<int> readExponent(Cursor& cursor) {
@@ -71,18 +114,18 @@ std::optional<Extended> readDecimal(std::string_view text, std::string_view sepa
     cursor.skipBlanks();
     const bool negative = cursor.acceptSign();
 
-    // Integer and fraction digits accumulate into one whole number, rounded at each step.
-    Extended digits = 0;
+    // Integer and fraction digits accumulate into one whole number.
+    DigitAccumulator digits;
     std::int64_t fractionDigits = 0;
     bool hasBody = false;
     while (cursor.atDigit()) {
-        digits = digits * 10 + cursor.takeDigit();
+        digits.add(cursor.takeDigit());
         hasBody = true;
     }
     if (cursor.accept(separator)) {
         hasBody = true;
         for (; cursor.atDigit(); ++fractionDigits) {
-            digits = digits * 10 + cursor.takeDigit();
+            digits.add(cursor.takeDigit());
         }
     }
     if (!hasBody) {
@@ -90,7 +133,7 @@ std::optional<Extended> readDecimal(std::string_view text, std::string_view sepa
     }
 
     int exponent = 0;
-    if (cursor.accept("E") || cursor.accept("e")) {
+    if (cursor.accept('E') || cursor.accept('e')) {
         const std::optional<int> written = readExponent(cursor);
         if (!written) {
             return std::nullopt;
@@ -102,7 +145,7 @@ std::optional<Extended> readDecimal(std::string_view text, std::string_view sepa
         return std::nullopt;
     }
 
-    const Extended value = ScaleByPowerOfTen(digits, exponent - fractionDigits);
+    const Extended value = ScaleByPowerOfTen(digits.value(), exponent - fractionDigits);
     if (!std::isfinite(value)) {
         return std::nullopt;
     }
@@ -112,7 +155,7 @@ std::optional<Extended> readDecimal(std::string_view text, std::string_view sepa
 }  // namespace
 
 Extended ParseDecimalNumber(std::string_view text, char32_t decimalSeparator) {
-    const std::optional<Extended> value = readDecimal(text, Utf8Encode(decimalSeparator));
+    const std::optional<Extended> value = readDecimal(text, Utf8Encode(decimalSeparator).view());
     if (!value) {
         throw EConvertError("'" + std::string(text) +
                             "' n'est pas une valeur en virgule flottante correcte");

@@ -2,28 +2,16 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "assessment/big_unsigned.h"
+#include "assessment/wide_power.h"
 
 namespace kalimbra {
 
 namespace {
-
-// 10^27 = 2^27 × 5^27 and 5^27 < 2^64: the powers up to it are exact extended values.
-constexpr int kLargestExactPower = 27;
-
-constexpr std::array<Extended, kLargestExactPower + 1> kExactPowersOfTen = [] {
-    std::array<Extended, kLargestExactPower + 1> powers{};
-    Extended power = 1;
-    for (Extended& entry : powers) {
-        entry = power;
-        power *= 10;
-    }
-    return powers;
-}();
 
 constexpr int kSignificandBits = std::numeric_limits<Extended>::digits;
 constexpr int kHighestExponent = std::numeric_limits<Extended>::max_exponent - 1;
@@ -83,56 +71,89 @@ Extended scaleUp(BinaryValue value, int power) {
     return roundToExtended(product, value.exponent + power, false);
 }
 
-// significand × 2^exponent ÷ 10^power, power > 0, by long division with enough
-// quotient bits for the rounding and the remainder as its sticky part
+// significand × 2^exponent ÷ 10^power, power > 0: the significand is shifted
+// left far enough for the quotient to carry more bits than the format, and
+// the dropped remainder becomes the sticky part of the rounding.
 Extended scaleDown(BinaryValue value, int power) {
-    constexpr int kQuotientBits = kSignificandBits + 3;
-    BigUnsigned divisor(1);
-    divisor.multiplyByPowerOfFive(power);
-    const int significandBits = std::bit_width(value.significand);
-    const int shift = std::max(0, divisor.bitLength() - significandBits + kQuotientBits);
-    const int presetShift = std::max(0, divisor.bitLength() - 1 - significandBits);
-
-    BigUnsigned remainder(value.significand);
-    remainder.shiftLeft(presetShift);  // still below the divisor
-    BigUnsigned quotient(0);
-    for (int step = presetShift; step < shift; ++step) {
-        remainder.shiftLeft(1);
-        quotient.shiftLeft(1);
-        if (remainder >= divisor) {
-            remainder.subtract(divisor);
-            quotient.setLowestBit();
-        }
-    }
-    const bool sticky = remainder.bitLength() != 0;
+    constexpr int kSpareBits = 3;
+    // 2322/1000 > log2(5): the shift exceeds the bits of 5^power.
+    const int shift = (power * 2322 + 999) / 1000 + kSpareBits;
+    BigUnsigned quotient(value.significand);
+    quotient.shiftLeft(shift);
+    const bool sticky = quotient.divideByPowerOfFive(power);
     return roundToExtended(quotient, value.exponent - power - shift, sticky);
 }
 
+// Little-endian 64-bit words of a 192-bit number.
+using Words192 = std::array<std::uint64_t, 3>;
+
+Words192 multiplyWide(std::uint64_t factor, UInt128 wide) {
+    const UInt128 low = UInt128{factor} * static_cast<std::uint64_t>(wide);
+    const UInt128 high = UInt128{factor} * static_cast<std::uint64_t>(wide >> 64) + (low >> 64);
+    return {static_cast<std::uint64_t>(low), static_cast<std::uint64_t>(high),
+            static_cast<std::uint64_t>(high >> 64)};
+}
+
+Words192 add(Words192 words, UInt128 addend) {
+    const UInt128 low = UInt128{words[0]} + static_cast<std::uint64_t>(addend);
+    const UInt128 middle =
+        UInt128{words[1]} + static_cast<std::uint64_t>(addend >> 64) + (low >> 64);
+    return {static_cast<std::uint64_t>(low), static_cast<std::uint64_t>(middle),
+            words[2] + static_cast<std::uint64_t>(middle >> 64)};
+}
+
+// Rounds both ends of the interval the approximated power leaves; when they
+// agree, so does every value between them, the exact one included.
+std::optional<Extended> scaleApproximately(BinaryValue value, int power) {
+    const WidePower wide = ApproximatePowerOfTen(power);
+    const Words192 lower = multiplyWide(value.significand, wide.significand);
+    const Words192 upper = add(lower, UInt128{value.significand} * wide.error);
+    const int exponent = value.exponent + wide.exponent;
+    const Extended low = roundToExtended(BigUnsigned(lower), exponent, false);
+    const Extended high = roundToExtended(BigUnsigned(upper), exponent, false);
+    if (low != high) {
+        return std::nullopt;
+    }
+    return low;
+}
+
+Extended scaleMagnitudeExactly(Extended magnitude, int power) {
+    const BinaryValue value = split(magnitude);
+    return power > 0 ? scaleUp(value, power) : scaleDown(value, -power);
+}
+
 Extended scaleMagnitude(Extended magnitude, std::int64_t exponent) {
-    if (exponent >= 0 && exponent <= kLargestExactPower) {
-        return magnitude * kExactPowersOfTen[exponent];
-    }
-    if (exponent < 0 && exponent >= -kLargestExactPower) {
-        return magnitude / kExactPowersOfTen[-exponent];
-    }
     if (exponent > kDecisivePower) {
         return std::numeric_limits<Extended>::infinity();
     }
     if (exponent < -kDecisivePower) {
         return 0;
     }
-    const BinaryValue value = split(magnitude);
     const int power = static_cast<int>(exponent);
-    return power > 0 ? scaleUp(value, power) : scaleDown(value, -power);
+    if (const std::optional<Extended> scaled = scaleApproximately(split(magnitude), power)) {
+        return *scaled;
+    }
+    return scaleMagnitudeExactly(magnitude, power);
 }
 
 }  // namespace
 
-Extended ScaleByPowerOfTen(Extended value, std::int64_t exponent) {
+namespace detail {
+
+Extended ScaleByLargePowerOfTen(Extended value, std::int64_t exponent) {
     if (value == 0 || !std::isfinite(value)) {
         return value;
     }
     return std::copysign(scaleMagnitude(std::fabs(value), exponent), value);
+}
+
+}  // namespace detail
+
+Extended ScaleByPowerOfTenExactly(Extended value, int exponent) {
+    if (value == 0 || !std::isfinite(value) || exponent == 0) {
+        return value;
+    }
+    return std::copysign(scaleMagnitudeExactly(std::fabs(value), exponent), value);
 }
 
 }  // namespace kalimbra

@@ -6,28 +6,34 @@ namespace {
 
 constexpr char32_t kReplacementCharacter = 0xFFFD;
 
+char leadByte(char32_t character, unsigned marker, int shift) {
+    return static_cast<char>(marker | (character >> shift));
+}
+
 char continuationByte(char32_t character, int shift) {
     return static_cast<char>(0x80 | ((character >> shift) & 0x3F));
 }
 
 }  // namespace
 
-std::string Utf8Encode(char32_t character) {
+Utf8Character Utf8Encode(char32_t character) {
     if ((character >= 0xD800 && character <= 0xDFFF) || character > 0x10FFFF) {
         character = kReplacementCharacter;
     }
     if (character < 0x80) {
-        return std::string(1, static_cast<char>(character));
+        return {{static_cast<char>(character)}, 1};
     }
     if (character < 0x800) {
-        return {static_cast<char>(0xC0 | (character >> 6)), continuationByte(character, 0)};
+        return {{leadByte(character, 0xC0, 6), continuationByte(character, 0)}, 2};
     }
     if (character < 0x10000) {
-        return {static_cast<char>(0xE0 | (character >> 12)), continuationByte(character, 6),
-                continuationByte(character, 0)};
+        return {{leadByte(character, 0xE0, 12), continuationByte(character, 6),
+                 continuationByte(character, 0)},
+                3};
     }
-    return {static_cast<char>(0xF0 | (character >> 18)), continuationByte(character, 12),
-            continuationByte(character, 6), continuationByte(character, 0)};
+    return {{leadByte(character, 0xF0, 18), continuationByte(character, 12),
+             continuationByte(character, 6), continuationByte(character, 0)},
+            4};
 }
 
 }  // namespace kalimbra

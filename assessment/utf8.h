@@ -2,11 +2,19 @@
 // assessment.
 #pragma once
 
-#include <string>
+#include <cstdint>
+#include <string_view>
 
 namespace kalimbra {
 
+struct Utf8Character {
+    char bytes[4];
+    std::uint8_t size;
+
+    std::string_view view() const { return {bytes, size}; }
+};
+
 // A surrogate or a value beyond U+10FFFF becomes U+FFFD.
-std::string Utf8Encode(char32_t character);
+Utf8Character Utf8Encode(char32_t character);
 
 }  // namespace kalimbra

@@ -18,9 +18,12 @@ Extended reference(std::uint64_t whole, int exponent) {
 }
 
 void expectLikeTheCLibrary(std::uint64_t whole, int exponent) {
+    const Extended expected = reference(whole, exponent);
     const Extended scaled = ScaleByPowerOfTen(static_cast<Extended>(whole), exponent);
-    ASSERT_EQ(scaled, reference(whole, exponent))
-        << whole << "e" << exponent << " gave " << std::hexfloat << scaled;
+    ASSERT_EQ(scaled, expected) << whole << "e" << exponent << " gave " << std::hexfloat << scaled;
+    const Extended exactly = ScaleByPowerOfTenExactly(static_cast<Extended>(whole), exponent);
+    ASSERT_EQ(exactly, expected) << whole << "e" << exponent << " exactly gave " << std::hexfloat
+                                 << exactly;
 }
 
 TEST(ScaleByPowerOfTen, RoundsLikeOneExactOperation) {
@@ -38,6 +41,20 @@ TEST(ScaleByPowerOfTen, HandlesTheEdgesOfTheRange) {
              {1ULL, 3ULL, 5ULL, 11897314953572317650ULL, 18446744073709551615ULL}) {
             expectLikeTheCLibrary(whole, exponent);
         }
+    }
+}
+
+// Values that are not whole numbers, as the general format scales them.
+TEST(ScaleByPowerOfTen, AgreesWithTheExactPathOnAnyValue) {
+    std::mt19937_64 random(1604);
+    std::uniform_int_distribution<int> binaryExponents(-16445, 16320);
+    std::uniform_int_distribution<int> exponents(-9950, 9950);
+    for (int i = 0; i < 20000; ++i) {
+        const Extended value =
+            std::ldexp(static_cast<Extended>(random() | 1), binaryExponents(random));
+        const int exponent = exponents(random);
+        ASSERT_EQ(ScaleByPowerOfTen(value, exponent), ScaleByPowerOfTenExactly(value, exponent))
+            << std::hexfloat << value << " e" << std::dec << exponent;
     }
 }
 

@@ -1,0 +1,9 @@
+# Fails when clang-format would change a C++ source of the project.
+# Run with -DCLANG_FORMAT=<program> -DSOURCE_DIR=<repository root>.
+file(GLOB_RECURSE sources RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/*.cpp ${SOURCE_DIR}/*.h)
+list(FILTER sources EXCLUDE REGEX "^build/")
+execute_process(COMMAND ${CLANG_FORMAT} --dry-run --Werror ${sources}
+                WORKING_DIRECTORY ${SOURCE_DIR} RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "clang-format would reformat the files above: run clang-format -i on them")
+endif()

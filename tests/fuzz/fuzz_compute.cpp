@@ -1,0 +1,77 @@
+// Compute on any sheet: the first byte picks the separator and the sex, the
+// rest is split at line feeds into the sheet's texts. A run ends in results
+// and the summary of the sheet as it stands, or in one of the three errors
+// with its exact message; the identity texts are never touched.
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include "assessment/compute.h"
+#include "assessment/errors.h"
+#include "assessment/sheet_summary.h"
+
+namespace {
+
+using kalimbra::PatientSheet;
+
+PatientSheet sheetFrom(std::string_view bytes) {
+    PatientSheet sheet;
+    std::string* fields[] = {&sheet.NameText,     &sheet.FirstNameText,   &sheet.BirthDateText,
+                             &sheet.ExamDateText, &sheet.SexText,         &sheet.HeightText,
+                             &sheet.WeightText,   &sheet.IdealWeightText, &sheet.DifferenceText,
+                             &sheet.RatioText};
+    for (std::string* field : fields) {
+        const std::size_t end = std::min(bytes.find('\n'), bytes.size());
+        *field = bytes.substr(0, end);
+        bytes.remove_prefix(std::min(end + 1, bytes.size()));
+    }
+    return sheet;
+}
+
+void check(bool condition) {
+    if (!condition) {
+        std::abort();
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size == 0) {
+        return 0;
+    }
+    const char32_t separator = (data[0] & 1) != 0 ? U',' : U'.';
+    PatientSheet sheet = sheetFrom({reinterpret_cast<const char*>(data + 1), size - 1});
+    switch ((data[0] >> 1) % 3) {
+        case 0:
+            sheet.SexText = kalimbra::kMaleSex;
+            break;
+        case 1:
+            sheet.SexText = kalimbra::kFemaleSex;
+            break;
+        default:
+            break;
+    }
+    const PatientSheet before = sheet;
+    try {
+        const kalimbra::ComputeResult result = kalimbra::Compute(sheet, separator);
+        check(result.Summary == kalimbra::BuildSheetSummary(sheet));
+        check(result.Figures.has_value() ==
+              (sheet.SexText == kalimbra::kMaleSex || sheet.SexText == kalimbra::kFemaleSex));
+    } catch (const kalimbra::EConvertError& error) {
+        const std::string height =
+            "'" + sheet.HeightText + "' n'est pas une valeur entière correcte";
+        const std::string weight =
+            "'" + sheet.WeightText + "' n'est pas une valeur en virgule flottante correcte";
+        check(std::strcmp(error.what(), height.c_str()) == 0 ||
+              std::strcmp(error.what(), weight.c_str()) == 0);
+    } catch (const kalimbra::EOverflow& error) {
+        check(std::string(error.what()) == "Débordement en virgule flottante");
+    }
+    check(sheet.NameText == before.NameText && sheet.FirstNameText == before.FirstNameText &&
+          sheet.BirthDateText == before.BirthDateText &&
+          sheet.ExamDateText == before.ExamDateText && sheet.SexText == before.SexText);
+    return 0;
+}

@@ -1,0 +1,43 @@
+// Any bytes read as a decimal number under one of four separators: a finite
+// value whose general text reads back to the same text, or the conversion
+// error quoting the text (what() ends at a NUL byte, as C strings do).
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "assessment/errors.h"
+#include "assessment/number_text.h"
+
+namespace {
+
+constexpr char32_t kSeparators[] = {U',', U'.', U'\u066B', U'\u202F'};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size == 0) {
+        return 0;
+    }
+    const char32_t separator = kSeparators[data[0] % 4];
+    const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
+    try {
+        const kalimbra::Extended value = kalimbra::ParseDecimalNumber(text, separator);
+        if (!std::isfinite(value)) {
+            std::abort();
+        }
+        const std::string written = kalimbra::GeneralNumberText(value, separator);
+        const kalimbra::Extended readBack = kalimbra::ParseDecimalNumber(written, separator);
+        if (kalimbra::GeneralNumberText(readBack, separator) != written) {
+            std::abort();
+        }
+    } catch (const kalimbra::EConvertError& error) {
+        const std::string message =
+            "'" + text + "' n'est pas une valeur en virgule flottante correcte";
+        if (std::strcmp(error.what(), message.c_str()) != 0) {
+            std::abort();
+        }
+    }
+    return 0;
+}
