@@ -105,6 +105,24 @@ TEST(Compute, FillsEmptyHeightAndWeightWithZeroTexts) {
     }
 }
 
+TEST(Compute, SummaryOfAFreshSheetAfterChoosingASex) {
+    PatientSheet sheet = sheetWith("", "", "Masculin");
+    sheet.NameText = sheet.FirstNameText = "";
+    sheet.BirthDateText = "  /  /  ";  // the emptied date field, read back
+    sheet.IdealWeightText = sheet.DifferenceText = sheet.RatioText = "";
+    EXPECT_EQ(Compute(sheet, U',').Summary,
+              "Nom : \r\n"
+              "Prénom : \r\n"
+              "Date de naissance :   /  /  \r\n"
+              "Date de l' examen : 20/12/26\r\n"
+              "Sexe : Masculin\r\n"
+              "Taille : 000 cm\r\n"
+              "Poids actuel : 00,00 kg\r\n"
+              "Poids idéal : -62,5 kg\r\n"
+              "Poids différentiel : 62,5 kg\r\n"
+              "Rapport : 0");
+}
+
 TEST(Compute, WithoutAKnownSexChangesNoResultButRebuildsTheSummary) {
     for (const char* sex : {"", "masculin", "MASCULIN", "Masculin ", "Feminin", "féminin"}) {
         SCOPED_TRACE(sex);
