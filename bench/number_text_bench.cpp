@@ -1,8 +1,8 @@
 // Speed of the number texts against their C library counterparts on the same
 // inputs, and of one whole Compute. After the benchmarks, a table gives each
-// ratio (ours over the C library's); the goal is at most 1.0 for the figures
-// the window shows. Extreme magnitudes take the exact multi-word path and are
-// measured apart.
+// ratio (ours over the C library's); the goal is at most 1.0. The figures the
+// window shows and extreme magnitudes, which scale by powers beyond 10^27,
+// are measured apart.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -138,7 +138,7 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::printf("\nratio, ours / the C library's (goal for the window's figures: at most 1.00)\n");
+    std::printf("\nratio, ours / the C library's (goal: at most 1.00)\n");
     for (const char* set : {"/window", "/extreme"}) {
         reporter.printRatio(std::string("GeneralNumberText") + set,
                             std::string("SnprintfGeneral") + set);
