@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -10,13 +11,11 @@ namespace kalimbra {
 namespace {
 
 constexpr int kFirstDigits = 18;
-constexpr int kSignificantDigits = 15;
+constexpr int kMostSignificantDigits = 15;
 constexpr std::uint64_t kEighteenDigitsLow = 100'000'000'000'000'000;  // 10^17
 constexpr std::uint64_t kEighteenDigitsHigh = 10 * kEighteenDigitsLow;
-constexpr std::uint64_t kFifteenDigitsHigh = 1'000'000'000'000'000;  // 10^15
 constexpr Extended kTwoToThe63 = 9223372036854775808.0L;
 constexpr int kLowestFixedExponent = -3;
-constexpr int kHighestFixedExponent = 15;
 
 // The decimal exponent D of 0.ddd × 10^D, give or take one: log2 of the
 // significand is taken from a quadratic that stays within 0.01 of it.
@@ -36,7 +35,7 @@ std::uint64_t roundToWholeTiesToEven(Extended value) {
 
 // magnitude = 0.digits × 10^exponent, trailing zeros dropped
 struct DecimalDigits {
-    char digits[kSignificantDigits];
+    char digits[kMostSignificantDigits];
     int count;
     int exponent;
 };
@@ -64,20 +63,28 @@ std::uint64_t eighteenDigits(Extended magnitude, int& exponent) {
     }
 }
 
-// 18 digits cut to 15, the 16th digit rounding half up.
-DecimalDigits fifteenDigits(Extended magnitude) {
-    static_assert(kFirstDigits - kSignificantDigits == 3);
+constexpr std::uint64_t powerOfTen(int exponent) {
+    std::uint64_t power = 1;
+    for (; exponent > 0; --exponent) {
+        power *= 10;
+    }
+    return power;
+}
+
+// 18 digits cut to `precision`, the next digit rounding half up.
+DecimalDigits significantDigits(Extended magnitude, int precision) {
     DecimalDigits number{};
     const std::uint64_t first = eighteenDigits(magnitude, number.exponent);
-    std::uint64_t kept = first / 1000 + (first % 1000 >= 500 ? 1 : 0);
-    if (kept == kFifteenDigitsHigh) {
+    const std::uint64_t cut = powerOfTen(kFirstDigits - precision);
+    std::uint64_t kept = first / cut + (first % cut >= cut / 2 ? 1 : 0);
+    if (kept == powerOfTen(precision)) {
         kept /= 10;
         ++number.exponent;
     }
-    for (int i = kSignificantDigits - 1; i >= 0; --i, kept /= 10) {
+    for (int i = precision - 1; i >= 0; --i, kept /= 10) {
         number.digits[i] = static_cast<char>('0' + kept % 10);
     }
-    number.count = kSignificantDigits;
+    number.count = precision;
     while (number.digits[number.count - 1] == '0') {
         --number.count;
     }
@@ -127,6 +134,10 @@ void appendScientific(std::string& text, const DecimalDigits& number, std::strin
 }  // namespace
 
 std::string GeneralNumberText(Extended value, char32_t decimalSeparator) {
+    return GeneralNumberText(value, decimalSeparator, kMostSignificantDigits);
+}
+
+std::string GeneralNumberText(Extended value, char32_t decimalSeparator, int precision) {
     if (std::isnan(value)) {
         return "NAN";
     }
@@ -136,13 +147,14 @@ std::string GeneralNumberText(Extended value, char32_t decimalSeparator) {
     if (value == 0) {
         return "0";
     }
-    const DecimalDigits number = fifteenDigits(std::fabs(value));
+    precision = std::clamp(precision, 1, kMostSignificantDigits);
+    const DecimalDigits number = significantDigits(std::fabs(value), precision);
     const Utf8Character separator = Utf8Encode(decimalSeparator);
     std::string text;
     if (value < 0) {
         text += '-';
     }
-    if (number.exponent >= kLowestFixedExponent && number.exponent <= kHighestFixedExponent) {
+    if (number.exponent >= kLowestFixedExponent && number.exponent <= precision) {
         appendFixed(text, number, separator.view());
     } else {
         appendScientific(text, number, separator.view());

@@ -31,4 +31,8 @@ Extended ParseDecimalNumber(std::string_view text, char32_t decimalSeparator);
 // exponents -3 to 15, scientific notation otherwise, no thousands separators.
 std::string GeneralNumberText(Extended value, char32_t decimalSeparator);
 
+// The same with 1 to 15 significant digits; fixed notation for decimal
+// exponents -3 to `precision`.
+std::string GeneralNumberText(Extended value, char32_t decimalSeparator, int precision);
+
 }  // namespace kalimbra

@@ -63,6 +63,30 @@ TEST(GeneralNumberText, WritesTheGeneralFormat) {
     }
 }
 
+struct PrecisionCase {
+    const char* why;
+    Extended value;
+    int precision;
+    const char* expected;
+};
+
+const PrecisionCase kPrecisionCases[] = {
+    {"a weight one step up", 81.8L + 0.1L, 9, "81,9"},
+    {"nine digits round half up", 12.3456789012L, 9, "12,3456789"},
+    {"the tenth digit rounds up", 1.23456789500001L, 9, "1,2345679"},
+    {"carry into a new digit", 999999999.6L, 9, "1E9"},
+    {"fixed up to the precision", 123456789.0L, 9, "123456789"},
+    {"one digit", 0.25L, 1, "0,3"},
+    {"precision beyond fifteen is fifteen", 1.0L / 3, 40, "0,333333333333333"},
+};
+
+TEST(GeneralNumberText, WritesFewerSignificantDigits) {
+    for (const PrecisionCase& c : kPrecisionCases) {
+        SCOPED_TRACE(c.why);
+        EXPECT_EQ(GeneralNumberText(c.value, U',', c.precision), c.expected);
+    }
+}
+
 // The exact decimal digits of a value, from the C library (tests run in the C locale).
 struct ExactDigits {
     std::string digits;  // 25 significant digits
