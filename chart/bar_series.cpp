@@ -1,0 +1,1 @@
+#include "chart/bar_series.h"

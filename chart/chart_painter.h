@@ -1,0 +1,25 @@
+// Paints the bar chart onto any paint device: the title; the bars as oblique
+// three-dimensional blocks (gradient front between white and the bar's colour,
+// top and side in the bar's own colour, no outline); no walls and no legend;
+// the value axis with its labels and major ticks but no axis line, grid or
+// minor ticks; each bar's label beneath it; a value box above each bar joined
+// to it by a line. The widget calls it in paintEvent, the printed sheet on the
+// printer.
+#pragma once
+
+#include <QList>
+#include <QRectF>
+#include <QString>
+
+#include "chart/bar_series.h"
+#include "chart/chart_style.h"
+
+class QPainter;
+
+namespace kalimbra {
+
+// Lays the chart out in `target` (logical pixels of the painter).
+void paintChart(QPainter& painter, const QRectF& target, const ChartStyle& style,
+                const QList<BarPoint>& points, const QString& title);
+
+}  // namespace kalimbra

@@ -1,0 +1,27 @@
+// The settings the chart painter draws by. The defaults are those of the main
+// window's chart; the printed sheet changes what differs.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+namespace kalimbra {
+
+struct ChartStyle {
+    QColor background{255, 255, 255};
+    QFont titleFont;       // Arial bold 16 px by default
+    QColor titleColour{128, 0, 128};
+    QColor markBackground{255, 255, 183};
+    int markArrowLength = 20;  // pixels from the top of a bar to its value box
+    double depthPercent = 15;  // depth of the three-dimensional view
+    // Bars and their value boxes clipped to the plotting area.
+    bool clipPoints = false;
+    // Separators of the value-box texts ("#,##0.##").
+    QString decimalSeparator = QStringLiteral(",");
+    QString thousandsSeparator = QString(QChar(0x202F));
+
+    ChartStyle();
+};
+
+}  // namespace kalimbra

@@ -1,0 +1,1 @@
+#include "chart/mark_text.h"

@@ -1,0 +1,1 @@
+#include "chart/series_link.h"

@@ -1,0 +1,20 @@
+// A series-to-series data link: the target takes the source's points when the
+// link is made, and afterwards each clearing of the source clears it and each
+// point added to the source is added to it with the same x, value, label and
+// colour.
+#pragma once
+
+#include <QObject>
+
+namespace kalimbra {
+
+class BarSeries;
+
+class SeriesLink : public QObject {
+    Q_OBJECT
+
+public:
+    SeriesLink(BarSeries* source, BarSeries* target, QObject* parent = nullptr);
+};
+
+}  // namespace kalimbra

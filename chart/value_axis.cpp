@@ -1,0 +1,1 @@
+#include "chart/value_axis.h"

@@ -1,0 +1,1 @@
+#include "components/date_field_rule.h"

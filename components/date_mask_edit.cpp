@@ -1,0 +1,1 @@
+#include "components/date_mask_edit.h"

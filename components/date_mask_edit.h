@@ -1,0 +1,30 @@
+// The masked date field ("!99/99/00"): the date-field rule for texts put into
+// it; typing digits over the digit positions with the caret passing over the
+// separators; Backspace and Delete putting '_' in place of digits; Escape
+// restoring the text the field had when it received the focus; and, after a
+// change, the check on Enter and on leaving the field that both year positions
+// hold digits. A failed check beeps, keeps the focus in the field with the
+// caret on the first empty year position and shows the general error box with
+// "Valeur d'entrée incorrecte. Utiliser Echap pour abandonner les
+// modifications".
+#pragma once
+
+#include "components/flat_line_edit.h"
+
+namespace kalimbra {
+
+class DateMaskEdit : public FlatLineEdit {
+    Q_OBJECT
+
+public:
+    explicit DateMaskEdit(QChar dateSeparator, QWidget* parent = nullptr);
+
+    // Puts a text into the field through the date-field rule.
+    void setDateText(const QString& text);
+    // The eight characters shown, each '_' read as a blank.
+    QString dateText() const;
+
+    QChar dateSeparator() const;
+};
+
+}  // namespace kalimbra

@@ -1,0 +1,31 @@
+// The general error box and the one wrapper every handler that can fail runs
+// through: a kalimbra::Exception ends the handler and shows its message in a
+// modal box captioned with the application's display name, with the stop icon
+// and one OK button. Nothing is undone. Nothing else catches.
+#pragma once
+
+#include <QString>
+#include <utility>
+
+#include "assessment/errors.h"
+
+class QWidget;
+
+namespace kalimbra {
+
+// The message with a full stop appended when its last character comes after
+// "." in character code.
+QString withFullStop(const QString& message);
+
+void showErrorBox(QWidget* parent, const QString& message);
+
+template <typename Handler>
+void guarded(QWidget* parent, Handler&& handler) {
+    try {
+        std::forward<Handler>(handler)();
+    } catch (const Exception& error) {
+        showErrorBox(parent, QString::fromUtf8(error.what()));
+    }
+}
+
+}  // namespace kalimbra

@@ -1,0 +1,1 @@
+#include "components/flat_combo_box.h"

@@ -1,0 +1,1 @@
+#include "components/flat_line_edit.h"

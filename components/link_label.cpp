@@ -1,0 +1,1 @@
+#include "components/link_label.h"

@@ -1,0 +1,1 @@
+#include "components/picture_button.h"

@@ -1,0 +1,1 @@
+#include "components/shadow_label.h"

@@ -1,0 +1,1 @@
+#include "components/spin_field.h"

@@ -1,0 +1,28 @@
+// Reading and writing the values of the number fields. Pure functions on
+// texts, so the rules are tested without a window.
+#pragma once
+
+#include <QString>
+#include <optional>
+
+#include "assessment/number_text.h"
+#include "components/regional_settings.h"
+
+namespace kalimbra {
+
+// The height field's text as a whole number; nothing when it is not one.
+std::optional<Extended> readWholeFieldValue(const QString& text);
+
+// The weight field's text as a number, once the currency symbol, blanks and
+// thousands separators are dropped; a value in parentheses is negative.
+std::optional<Extended> readDecimalFieldValue(const QString& text,
+                                              const RegionalSettings& settings);
+
+// The height written back: a plain whole number.
+QString writeWholeFieldValue(Extended value);
+
+// The weight written back: the general format with at most 9 significant
+// digits and the regional decimal separator.
+QString writeDecimalFieldValue(Extended value, const RegionalSettings& settings);
+
+}  // namespace kalimbra

@@ -1,0 +1,1 @@
+#include "components/svg_picture.h"

@@ -1,0 +1,1 @@
+#include "components/window_shape.h"
