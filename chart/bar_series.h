@@ -18,7 +18,7 @@ struct BarPoint {
     double x;  // the position: 0 for the first point added, 1 for the second, ...
     double value;
     QString label;
-    QColor colour;
+    QColor colour;  // an invalid colour draws in the chart's series colour
 
     friend bool operator==(const BarPoint&, const BarPoint&) = default;
 };
@@ -30,7 +30,7 @@ public:
     explicit BarSeries(QObject* parent = nullptr);
 
     void clear();
-    // Appends a point at the next position.
+    // Appends a point at the next position, the number of points held.
     void add(double value, const QString& label, const QColor& colour);
     // Appends a point with its own position, as a linked series mirrors it.
     void addPoint(const BarPoint& point);
@@ -40,6 +40,9 @@ public:
 signals:
     void cleared();
     void pointAdded(const kalimbra::BarPoint& point);
+
+private:
+    QList<BarPoint> m_points;
 };
 
 }  // namespace kalimbra

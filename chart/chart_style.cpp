@@ -1,1 +1,17 @@
 #include "chart/chart_style.h"
+
+namespace kalimbra {
+namespace {
+
+QFont arial(int pixelSize, bool bold) {
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    return font;
+}
+
+}  // namespace
+
+ChartStyle::ChartStyle() : titleFont(arial(16, true)), labelFont(arial(11, false)) {}
+
+}  // namespace kalimbra

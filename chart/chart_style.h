@@ -10,8 +10,11 @@ namespace kalimbra {
 
 struct ChartStyle {
     QColor background{255, 255, 255};
-    QFont titleFont;       // Arial bold 16 px by default
+    QFont titleFont;  // Arial bold 16 px by default
     QColor titleColour{128, 0, 128};
+    QFont labelFont;  // Arial 11 px: the axis labels and the value boxes
+    QColor textColour{0, 0, 0};
+    QColor seriesColour{100, 100, 0};  // a bar added without a colour of its own
     QColor markBackground{255, 255, 183};
     int markArrowLength = 20;  // pixels from the top of a bar to its value box
     double depthPercent = 15;  // depth of the three-dimensional view

@@ -1,8 +1,10 @@
 // The chart widget: paints its series with the chart painter under its title,
 // repaints when the series changes, takes no zoom or panning, and reports
 // mouse presses and wheel turns to its owner (the wheel never scrolls it).
+// It opens no context menu and passes none on to its parent.
 #pragma once
 
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -29,6 +31,16 @@ signals:
     void mousePressed();
     // Emitted for every turn that reaches the chart; the turn is always taken.
     void wheelTurned();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
+private:
+    QPointer<BarSeries> m_series;
+    QString m_title = QStringLiteral(" ");
+    ChartStyle m_style;
 };
 
 }  // namespace kalimbra

@@ -1,10 +1,12 @@
 // A series-to-series data link: the target takes the source's points when the
 // link is made, and afterwards each clearing of the source clears it and each
 // point added to the source is added to it with the same x, value, label and
-// colour.
+// colour. The mirroring ends with the link or with either series. A series
+// linked to itself is left alone.
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 
 namespace kalimbra {
 
@@ -15,6 +17,9 @@ class SeriesLink : public QObject {
 
 public:
     SeriesLink(BarSeries* source, BarSeries* target, QObject* parent = nullptr);
+
+private:
+    QPointer<BarSeries> m_target;
 };
 
 }  // namespace kalimbra
