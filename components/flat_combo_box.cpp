@@ -1,1 +1,124 @@
 #include "components/flat_combo_box.h"
+
+#include <QAbstractItemView>
+#include <QListView>
+#include <QPainter>
+#include <QScreen>
+#include <QStyledItemDelegate>
+
+#include "components/flat_line_edit.h"
+
+namespace kalimbra {
+
+namespace {
+
+constexpr int kArrowButtonWidth = 15;
+constexpr int kTextMargin = 2;
+
+void paintItemText(QPainter& painter, const QRect& box, const QString& text, bool selected,
+                   const QPalette& palette) {
+    painter.fillRect(box, selected ? palette.color(QPalette::Highlight) : QColor(Qt::white));
+    painter.setPen(selected ? palette.color(QPalette::HighlightedText) : QColor(Qt::black));
+    painter.drawText(box.adjusted(kTextMargin, 0, 0, 0),
+                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
+}
+
+}  // namespace
+
+// The popup list's items: the combo box's font, one fixed height for all.
+class FlatComboBox::ItemDelegate : public QStyledItemDelegate {
+public:
+    explicit ItemDelegate(QComboBox* combo) : QStyledItemDelegate(combo), m_combo(combo) {}
+
+    int height() const { return m_height; }
+    void setHeight(int height) { m_height = height; }
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        return {QStyledItemDelegate::sizeHint(option, index).width(), m_height};
+    }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        painter->save();
+        painter->setFont(m_combo->font());
+        paintItemText(*painter, option.rect, index.data(Qt::DisplayRole).toString(),
+                      option.state.testFlag(QStyle::State_Selected), option.palette);
+        painter->restore();
+    }
+
+private:
+    QComboBox* m_combo;
+    int m_height = 16;
+};
+
+FlatComboBox::FlatComboBox(QWidget* parent)
+    : QComboBox(parent), m_delegate(new ItemDelegate(this)) {
+    setEditable(false);
+    setItemDelegate(m_delegate);
+    if (auto* list = qobject_cast<QListView*>(view())) {
+        list->setUniformItemSizes(true);
+    }
+}
+
+void FlatComboBox::setItemHeight(int pixels) {
+    m_delegate->setHeight(pixels);
+    view()->doItemsLayout();
+    update();
+}
+
+int FlatComboBox::itemHeight() const {
+    return m_delegate->height();
+}
+
+QString FlatComboBox::selectedText() const {
+    const int index = currentIndex();
+    return index < 0 ? QString() : itemText(index);
+}
+
+void FlatComboBox::clearSelection() {
+    setCurrentIndex(-1);
+}
+
+QRect FlatComboBox::arrowButtonRect() const {
+    return {width() - 1 - kArrowButtonWidth, 1, kArrowButtonWidth, height() - 2};
+}
+
+// The list drops down below the field when the screen leaves room for it.
+void FlatComboBox::showPopup() {
+    QComboBox::showPopup();
+    QWidget* popup = view()->window();
+    const QPoint below = mapToGlobal(QPoint(0, height()));
+    const QRect room = screen()->availableGeometry();
+    if (popup->isVisible() && below.y() + popup->height() <= room.bottom() + 1) {
+        popup->move(below.x(), below.y());
+    }
+}
+
+void FlatComboBox::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::white);
+    painter.setPen(QColor(FlatLineEdit::kBorderColour));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+
+    const QRect button = arrowButtonRect();
+    painter.drawLine(button.topLeft(), button.bottomLeft());
+    paintArrow(painter, button.adjusted(1, 0, 0, 0));
+
+    const QRect textBox(2, 2, button.left() - 3, height() - 4);
+    const QString text = selectedText();
+    if (!text.isEmpty()) {
+        painter.setFont(font());
+        paintItemText(painter, textBox, text, hasFocus() && !view()->isVisible(), palette());
+    }
+}
+
+// A black arrow pointing down, seven pixels wide and four high.
+void FlatComboBox::paintArrow(QPainter& painter, const QRect& button) const {
+    const int left = button.left() + (button.width() - 7) / 2;
+    const int top = button.top() + (button.height() - 4) / 2;
+    for (int row = 0; row < 4; ++row) {
+        painter.fillRect(left + row, top + row, 7 - 2 * row, 1, Qt::black);
+    }
+}
+
+}  // namespace kalimbra

@@ -1,5 +1,8 @@
 // The owner-drawn pick list: choose from the list only, no typing; a white
-// background and a white arrow button with a black arrow; fixed item height.
+// background inside the thin flat border of the flat fields, a white arrow
+// button with a black arrow at the right end, the text in the widget's font;
+// a fixed item height in the popup list. With no item selected it shows
+// nothing. The keyboard works as on any combo box.
 #pragma once
 
 #include <QComboBox>
@@ -13,10 +16,26 @@ public:
     explicit FlatComboBox(QWidget* parent = nullptr);
 
     void setItemHeight(int pixels);
+    int itemHeight() const;
     // The selected item's text; empty when no item is selected.
     QString selectedText() const;
     // No item selected: the field shows nothing.
     void clearSelection();
+
+    // The arrow button at the right end, inside the border.
+    QRect arrowButtonRect() const;
+
+    void showPopup() override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    class ItemDelegate;
+
+    void paintArrow(QPainter& painter, const QRect& button) const;
+
+    ItemDelegate* m_delegate;
 };
 
 }  // namespace kalimbra

@@ -1,6 +1,8 @@
 // A command picture: an SVG picture with a pointing-hand cursor that emits
-// clicked() on a left click. It never takes the keyboard focus, so a command
-// reads the fields exactly as they stand.
+// clicked() on a left click (pressed and released over it). It never takes the
+// keyboard focus, so a command reads the fields exactly as they stand. Other
+// buttons pass on to the parent, as over any picture. A double click is one
+// click.
 #pragma once
 
 #include "components/svg_picture.h"
@@ -15,6 +17,14 @@ public:
 
 signals:
     void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    bool m_pressed = false;
 };
 
 }  // namespace kalimbra

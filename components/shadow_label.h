@@ -1,7 +1,7 @@
 // A label drawn with a drop shadow: the text first in the shadow colour,
 // shifted right and down by the shadow size, then in its own colour at its
-// place, both from the box's top-left corner and clipped to the box. No
-// background.
+// place, both in the widget's font from the box's top-left corner and clipped
+// to the box. No background; mouse presses pass on to the parent.
 #pragma once
 
 #include <QColor>
@@ -19,7 +19,19 @@ public:
     void setText(const QString& text);
     QString text() const;
     void setColour(const QColor& colour);
+    QColor colour() const;
     void setShadow(const QColor& colour, int size);
+    QColor shadowColour() const;
+    int shadowSize() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString m_text;
+    QColor m_colour = Qt::black;
+    QColor m_shadowColour = Qt::gray;
+    int m_shadowSize = 0;
 };
 
 }  // namespace kalimbra

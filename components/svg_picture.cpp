@@ -1,1 +1,70 @@
 #include "components/svg_picture.h"
+
+#include <QPainter>
+#include <QSvgRenderer>
+
+namespace kalimbra {
+
+SvgPicture::SvgPicture(const QString& resource, QSize naturalSize, QWidget* parent)
+    : QWidget(parent),
+      m_resource(resource),
+      m_naturalSize(naturalSize),
+      m_renderer(new QSvgRenderer(resource, this)) {
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void SvgPicture::setCentred(bool centred) {
+    m_centred = centred;
+    update();
+}
+
+bool SvgPicture::isCentred() const {
+    return m_centred;
+}
+
+QString SvgPicture::resource() const {
+    return m_resource;
+}
+
+QSize SvgPicture::naturalSize() const {
+    return m_naturalSize;
+}
+
+QSize SvgPicture::sizeHint() const {
+    return m_naturalSize;
+}
+
+// Centring truncates toward zero, so a picture one pixel wider than its box
+// stays flush with the box's left edge.
+QPoint SvgPicture::pictureOrigin() const {
+    if (!m_centred) {
+        return {0, 0};
+    }
+    return {(width() - m_naturalSize.width()) / 2, (height() - m_naturalSize.height()) / 2};
+}
+
+const QPixmap& SvgPicture::pictureFor(qreal ratio) {
+    if (!m_cache.isNull() && m_cache.devicePixelRatio() == ratio) {
+        return m_cache;
+    }
+    const QSize pixels = (QSizeF(m_naturalSize) * ratio).toSize();
+    QPixmap picture(pixels);
+    picture.fill(Qt::transparent);
+    {
+        QPainter painter(&picture);
+        m_renderer->render(&painter, QRectF(QPointF(0, 0), QSizeF(pixels)));
+    }
+    picture.setDevicePixelRatio(ratio);
+    m_cache = picture;
+    return m_cache;
+}
+
+void SvgPicture::paintEvent(QPaintEvent*) {
+    if (m_naturalSize.isEmpty() || !m_renderer->isValid()) {
+        return;
+    }
+    QPainter painter(this);
+    painter.drawPixmap(pictureOrigin(), pictureFor(devicePixelRatioF()));
+}
+
+}  // namespace kalimbra

@@ -1,11 +1,15 @@
 // A picture drawn from its SVG master, rendered at the exact pixel size times
-// the device pixel ratio: from the box's top-left corner and clipped to it,
-// or centred in it. Takes no focus and passes mouse presses to its parent.
+// the device pixel ratio and cached until the ratio changes: from the box's
+// top-left corner and clipped to it, or centred in it. Takes no focus and
+// passes mouse presses and context-menu requests to its parent.
 #pragma once
 
+#include <QPixmap>
 #include <QSize>
 #include <QString>
 #include <QWidget>
+
+class QSvgRenderer;
 
 namespace kalimbra {
 
@@ -17,8 +21,25 @@ public:
     SvgPicture(const QString& resource, QSize naturalSize, QWidget* parent = nullptr);
 
     void setCentred(bool centred);
+    bool isCentred() const;
     QString resource() const;
     QSize naturalSize() const;
+    QSize sizeHint() const override;
+
+    // Where the picture's top-left corner lies in the box.
+    QPoint pictureOrigin() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    const QPixmap& pictureFor(qreal ratio);
+
+    QString m_resource;
+    QSize m_naturalSize;
+    QSvgRenderer* m_renderer;
+    QPixmap m_cache;
+    bool m_centred = false;
 };
 
 }  // namespace kalimbra

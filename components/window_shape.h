@@ -1,12 +1,17 @@
 // The rounded-rectangle window shape, built like the platform's rounded
 // region: from (left, top) to (right, bottom) with the right and bottom edges
-// excluded, the corners the quarters of an ellipse of the given size.
+// excluded, the corners the quarters of an ellipse of the given size. A pixel
+// belongs to the shape when its centre lies inside the rounded outline; the
+// shape is symmetric about both of its middle lines.
 #pragma once
 
 #include <QRegion>
 
 namespace kalimbra {
 
+// Swapped corners are put in order; an ellipse wider or taller than the
+// rectangle is cut down to the rectangle's size; an ellipse with no width or
+// no height gives square corners.
 QRegion roundRectRegion(int left, int top, int right, int bottom, int ellipseWidth,
                         int ellipseHeight);
 
