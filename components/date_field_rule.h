@@ -9,13 +9,25 @@
 namespace kalimbra {
 
 inline constexpr QChar kEmptyDatePosition = QLatin1Char('_');
+inline constexpr int kDateFieldLength = 8;
+// The positions of the year's two digits in a fitted text.
+inline constexpr int kFirstYearPosition = 6;
 
 // Fits a text put into a date field: sub-fields right-aligned (padded in front
 // with '_', an over-long one keeps its last two characters), a missing
 // separator appended, every blank that is not a separator turned into '_'.
 QString fitDateFieldText(const QString& text, QChar separator);
 
+// A pasted text fitted the same way, once trimmed; any character other than an
+// ASCII digit in a digit position then becomes '_', so the field keeps its
+// shape whatever the clipboard holds.
+QString fitPastedDateText(const QString& text, QChar separator);
+
 // The field's text as other parts read it: each '_' read as a blank.
 QString readDateFieldText(const QString& shown);
+
+// The check of an edited field: both year positions hold digits. Returns the
+// first year position that does not, or -1 when the year is complete.
+int firstEmptyYearPosition(const QString& shown);
 
 }  // namespace kalimbra

@@ -7,7 +7,14 @@
 // caret on the first empty year position and shows the general error box with
 // "Valeur d'entrée incorrecte. Utiliser Echap pour abandonner les
 // modifications".
+//
+// Texts go in through setDateText(), which applies the rule; QLineEdit::text()
+// leaves out the empty positions, so other parts read dateText(). A pasted
+// text replaces the whole field through the rule. A read-only field takes no
+// typing and runs no check.
 #pragma once
+
+#include <QClipboard>
 
 #include "components/flat_line_edit.h"
 
@@ -25,6 +32,31 @@ public:
     QString dateText() const;
 
     QChar dateSeparator() const;
+
+signals:
+    // The check failed: the field beeped; the error box follows from the
+    // event loop.
+    void checkFailed();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    bool isDateText(const QString& typed) const;
+    void pasteDate(QClipboard::Mode mode);
+    bool restoreEnteredText();
+    void check();
+    void reportFailedCheck();
+
+    QChar m_separator;
+    // The text when the field was last entered; Escape brings it back.
+    QString m_enteredText;
+    bool m_failurePending = false;
+    bool m_refocusing = false;
 };
 
 }  // namespace kalimbra

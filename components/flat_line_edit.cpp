@@ -1,1 +1,228 @@
 #include "components/flat_line_edit.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QValidator>
+
+namespace kalimbra {
+
+namespace {
+
+// Capitals for every change of the text, whatever its source; the caret keeps
+// its place among the characters before it.
+class UpperCaseValidator final : public QValidator {
+public:
+    using QValidator::QValidator;
+
+    State validate(QString& input, int& position) const override {
+        const QString upper = input.toUpper();
+        if (upper != input) {
+            position = static_cast<int>(input.left(position).toUpper().size());
+            input = upper;
+        }
+        return Acceptable;
+    }
+};
+
+// Inside the 1-pixel border.
+constexpr int kBorderWidth = 1;
+
+}  // namespace
+
+FlatLineEdit::FlatLineEdit(QWidget* parent) : QLineEdit(parent) {
+    setFrame(false);
+    setTextMargins(kBorderWidth, kBorderWidth, kBorderWidth, kBorderWidth);
+    applyBackground();
+}
+
+void FlatLineEdit::setColors(const QColor& flat, const QColor& focused) {
+    m_colorFlat = flat;
+    m_colorFocused = focused;
+    applyBackground();
+}
+
+QColor FlatLineEdit::colorFlat() const {
+    return m_colorFlat;
+}
+
+QColor FlatLineEdit::colorFocused() const {
+    return m_colorFocused;
+}
+
+QColor FlatLineEdit::currentBackground() const {
+    return hasFocus() || m_hovered ? m_colorFocused : m_colorFlat;
+}
+
+void FlatLineEdit::setUpperCase(bool upperCase) {
+    if (upperCase && m_upperCaseValidator == nullptr) {
+        m_upperCaseValidator = new UpperCaseValidator(this);
+        setValidator(m_upperCaseValidator);
+        setText(text().toUpper());
+    } else if (!upperCase && m_upperCaseValidator != nullptr) {
+        if (validator() == m_upperCaseValidator) {
+            setValidator(nullptr);
+        }
+        delete m_upperCaseValidator;
+        m_upperCaseValidator = nullptr;
+    }
+}
+
+bool FlatLineEdit::isUpperCase() const {
+    return m_upperCaseValidator != nullptr;
+}
+
+void FlatLineEdit::setDragModeAutomatic(bool automatic) {
+    if (automatic == m_dragModeAutomatic) {
+        return;
+    }
+    m_dragModeAutomatic = automatic;
+    if (automatic) {
+        // No click focus: the application must not focus the field on a press.
+        m_normalFocusPolicy = focusPolicy();
+        setFocusPolicy(Qt::TabFocus);
+    } else {
+        endRefusedDrag();
+        setFocusPolicy(m_normalFocusPolicy);
+    }
+}
+
+bool FlatLineEdit::isDragModeAutomatic() const {
+    return m_dragModeAutomatic;
+}
+
+bool FlatLineEdit::isCharacterKey(const QKeyEvent& event) {
+    const QString text = event.text();
+    if (text.isEmpty() || !text.front().isPrint()) {
+        return false;
+    }
+    const Qt::KeyboardModifiers modifiers = event.modifiers();
+    const bool control = modifiers.testFlag(Qt::ControlModifier);
+    const bool alt = modifiers.testFlag(Qt::AltModifier);
+    if (modifiers.testFlag(Qt::MetaModifier)) {
+        return false;
+    }
+    return control == alt;
+}
+
+bool FlatLineEdit::isEnterKey(const QKeyEvent& event) {
+    return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
+}
+
+bool FlatLineEdit::isWindowFocusChange(Qt::FocusReason reason) {
+    return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
+           reason == Qt::MenuBarFocusReason;
+}
+
+void FlatLineEdit::rejectKey() {
+    QApplication::beep();
+    emit keyRejected();
+}
+
+void FlatLineEdit::paintEvent(QPaintEvent* event) {
+    QLineEdit::paintEvent(event);
+    QPainter painter(this);
+    painter.setPen(QColor::fromRgb(kBorderColour));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+void FlatLineEdit::focusInEvent(QFocusEvent* event) {
+    QLineEdit::focusInEvent(event);
+    const Qt::FocusReason reason = event->reason();
+    if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+        reason == Qt::ShortcutFocusReason) {
+        selectAll();
+    }
+    applyBackground();
+}
+
+void FlatLineEdit::focusOutEvent(QFocusEvent* event) {
+    QLineEdit::focusOutEvent(event);
+    applyBackground();
+}
+
+void FlatLineEdit::enterEvent(QEnterEvent* event) {
+    QLineEdit::enterEvent(event);
+    m_hovered = true;
+    applyBackground();
+}
+
+void FlatLineEdit::leaveEvent(QEvent* event) {
+    QLineEdit::leaveEvent(event);
+    m_hovered = false;
+    applyBackground();
+}
+
+void FlatLineEdit::mousePressEvent(QMouseEvent* event) {
+    if (m_dragModeAutomatic && event->button() == Qt::LeftButton) {
+        startRefusedDrag();
+        event->accept();
+        return;
+    }
+    QLineEdit::mousePressEvent(event);
+}
+
+void FlatLineEdit::mouseMoveEvent(QMouseEvent* event) {
+    if (m_dragging) {
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseMoveEvent(event);
+}
+
+void FlatLineEdit::mouseReleaseEvent(QMouseEvent* event) {
+    if (m_dragging && event->button() == Qt::LeftButton) {
+        endRefusedDrag();
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
+}
+
+void FlatLineEdit::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (m_dragModeAutomatic && event->button() == Qt::LeftButton) {
+        startRefusedDrag();
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseDoubleClickEvent(event);
+}
+
+void FlatLineEdit::hideEvent(QHideEvent* event) {
+    endRefusedDrag();
+    QLineEdit::hideEvent(event);
+}
+
+void FlatLineEdit::applyBackground() {
+    QPalette colours = palette();
+    const QColor background = currentBackground();
+    if (colours.color(QPalette::Base) != background) {
+        colours.setColor(QPalette::Base, background);
+        setPalette(colours);
+    }
+}
+
+void FlatLineEdit::startRefusedDrag() {
+    if (m_dragging) {
+        return;
+    }
+    m_dragging = true;
+    m_cursorBeforeDrag = testAttribute(Qt::WA_SetCursor) ? std::optional(cursor()) : std::nullopt;
+    setCursor(Qt::ForbiddenCursor);
+}
+
+void FlatLineEdit::endRefusedDrag() {
+    if (!m_dragging) {
+        return;
+    }
+    m_dragging = false;
+    if (m_cursorBeforeDrag) {
+        setCursor(*m_cursorBeforeDrag);
+    } else {
+        unsetCursor();
+    }
+    m_cursorBeforeDrag.reset();
+}
+
+}  // namespace kalimbra

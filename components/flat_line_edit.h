@@ -5,7 +5,12 @@
 #pragma once
 
 #include <QColor>
+#include <QCursor>
 #include <QLineEdit>
+#include <optional>
+
+class QKeyEvent;
+class QValidator;
 
 namespace kalimbra {
 
@@ -23,7 +28,8 @@ public:
     // The background as it is painted now: focused colour or flat colour.
     QColor currentBackground() const;
 
-    // Letters become capitals as they are entered, typed or pasted.
+    // Letters become capitals as they are entered, typed or pasted, and in
+    // texts set by the program; the caret stays where it was.
     void setUpperCase(bool upperCase);
     bool isUpperCase() const;
 
@@ -32,6 +38,48 @@ public:
     // reaches the field.
     void setDragModeAutomatic(bool automatic);
     bool isDragModeAutomatic() const;
+
+signals:
+    // A keystroke the field does not accept: it beeped and changed nothing.
+    void keyRejected();
+
+protected:
+    // A key that types a character: printable text, and no Ctrl, Alt or Meta
+    // unless Ctrl and Alt come together (AltGr on some systems).
+    static bool isCharacterKey(const QKeyEvent& event);
+    static bool isEnterKey(const QKeyEvent& event);
+    // The focus moving to or from another window or a popup, rather than to
+    // another control of the same window.
+    static bool isWindowFocusChange(Qt::FocusReason reason);
+    // Beeps and emits keyRejected().
+    void rejectKey();
+
+    void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void applyBackground();
+    void startRefusedDrag();
+    void endRefusedDrag();
+
+    QColor m_colorFlat = Qt::white;
+    QColor m_colorFocused = Qt::white;
+    bool m_hovered = false;
+    QValidator* m_upperCaseValidator = nullptr;
+    bool m_dragModeAutomatic = false;
+    Qt::FocusPolicy m_normalFocusPolicy = Qt::StrongFocus;
+    bool m_dragging = false;
+    // The field's own cursor while the no-drop cursor shows; empty when it had
+    // none.
+    std::optional<QCursor> m_cursorBeforeDrag;
 };
 
 }  // namespace kalimbra

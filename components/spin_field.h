@@ -5,11 +5,18 @@
 // bring the result within the range and write it back, repeating after 400 ms
 // then every 100 ms while held; leaving the field puts a number outside the
 // range back to the nearest bound. A text that is not a number stays as it is.
+// Pasted text is not filtered.
+//
+// A new field has the range [0, 100] and the step 1: set both.
 #pragma once
+
+#include <optional>
 
 #include "assessment/number_text.h"
 #include "components/flat_line_edit.h"
 #include "components/regional_settings.h"
+
+class QAbstractButton;
 
 namespace kalimbra {
 
@@ -19,7 +26,13 @@ class SpinField : public FlatLineEdit {
 public:
     enum class Kind { Whole, Decimal };
 
+    static constexpr int kArrowButtonWidth = 12;
+    static constexpr int kRepeatDelayMs = 400;
+    static constexpr int kRepeatIntervalMs = 100;
+
     SpinField(Kind kind, const RegionalSettings& settings, QWidget* parent = nullptr);
+
+    Kind kind() const;
 
     void setRange(Extended minimum, Extended maximum);
     Extended minimum() const;
@@ -32,6 +45,28 @@ public:
 
     void stepUp();
     void stepDown();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    std::optional<Extended> readValue() const;
+    void writeValue(Extended value);
+    Extended bounded(Extended value) const;
+    void stepBy(Extended delta);
+    bool isNumberText(const QString& typed) const;
+    QAbstractButton* addArrowButton(bool up);
+    void placeArrowButtons();
+
+    Kind m_kind;
+    RegionalSettings m_settings;
+    Extended m_minimum = 0;
+    Extended m_maximum = 100;
+    Extended m_step = 1;
+    QAbstractButton* m_upButton = nullptr;
+    QAbstractButton* m_downButton = nullptr;
 };
 
 }  // namespace kalimbra

@@ -10,6 +10,9 @@
 
 namespace kalimbra {
 
+// Significant digits of a written-back weight.
+inline constexpr int kDecimalFieldPrecision = 9;
+
 // The height field's text as a whole number; nothing when it is not one.
 std::optional<Extended> readWholeFieldValue(const QString& text);
 
@@ -18,7 +21,8 @@ std::optional<Extended> readWholeFieldValue(const QString& text);
 std::optional<Extended> readDecimalFieldValue(const QString& text,
                                               const RegionalSettings& settings);
 
-// The height written back: a plain whole number.
+// The height written back: a plain whole number, the value rounded to the
+// nearest whole (the field only writes values within its range).
 QString writeWholeFieldValue(Extended value);
 
 // The weight written back: the general format with at most 9 significant

@@ -1,0 +1,309 @@
+#include <QClipboard>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QTest>
+#include <memory>
+
+#include "components/date_mask_edit.h"
+#include "components/flat_line_edit.h"
+#include "components/spin_field.h"
+#include "field_fixture.h"
+
+namespace kalimbra {
+enum class FieldKind { Text, Date, Number };
+}  // namespace kalimbra
+
+Q_DECLARE_METATYPE(kalimbra::FieldKind)
+
+namespace kalimbra {
+
+using testing::Host;
+using testing::kLightYellow;
+using testing::kWhite;
+
+namespace {
+
+const QColor kBorder = QColor::fromRgb(FlatLineEdit::kBorderColour);
+
+FlatLineEdit* makeField(FieldKind kind, QWidget* parent) {
+    switch (kind) {
+        case FieldKind::Date:
+            return new DateMaskEdit(u'/', parent);
+        case FieldKind::Number:
+            return new SpinField(SpinField::Kind::Whole, testing::frenchSettings(), parent);
+        case FieldKind::Text:
+            break;
+    }
+    return new FlatLineEdit(parent);
+}
+
+// Two fields in an active window: the first takes the focus away from the
+// second.
+struct TwoFields {
+    Host host;
+    FlatLineEdit* other = new FlatLineEdit(&host);
+    FlatLineEdit* field = new FlatLineEdit(&host);
+
+    TwoFields() {
+        other->setGeometry(10, 10, 105, 20);
+        field->setGeometry(10, 40, 105, 20);
+        field->setColors(kWhite, kLightYellow);
+    }
+};
+
+QColor pixelAt(QWidget* widget, QPoint point) {
+    return widget->grab().toImage().pixelColor(point);
+}
+
+}  // namespace
+
+class FlatLineEditTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void paintsAThinBorderAroundAPlainBackground();
+    void backgroundFollowsFocusAndHover_data();
+    void backgroundFollowsFocusAndHover();
+    void upperCaseWhileTyping_data();
+    void upperCaseWhileTyping();
+    void upperCaseWhenPastedOrSet();
+    void dragModePressNeitherFocusesNorSelects_data();
+    void dragModePressNeitherFocusesNorSelects();
+    void dragModeKeepsTheKeyboardAndTheEditMenu();
+    void keyboardEntrySelectsAll_data();
+    void keyboardEntrySelectsAll();
+};
+
+void FlatLineEditTest::paintsAThinBorderAroundAPlainBackground() {
+    FlatLineEdit field;
+    field.resize(105, 20);
+    field.setColors(kLightYellow, kLightYellow);
+    const QImage image = field.grab().toImage();
+    const int right = image.width() - 1;
+    const int bottom = image.height() - 1;
+    for (const QPoint edge :
+         {QPoint(0, 0), QPoint(right, 0), QPoint(0, bottom), QPoint(right, bottom), QPoint(50, 0),
+          QPoint(50, bottom), QPoint(0, 10), QPoint(right, 10)}) {
+        QCOMPARE(image.pixelColor(edge), kBorder);
+    }
+    // Just inside the border: the background, no second (3D) edge.
+    for (const QPoint inside :
+         {QPoint(1, 1), QPoint(right - 1, 1), QPoint(1, bottom - 1), QPoint(right - 1, bottom - 1),
+          QPoint(50, 1), QPoint(50, bottom - 1), QPoint(1, 10), QPoint(right - 1, 10)}) {
+        QCOMPARE(image.pixelColor(inside), kLightYellow);
+    }
+}
+
+void FlatLineEditTest::backgroundFollowsFocusAndHover_data() {
+    QTest::addColumn<bool>("focused");
+    QTest::addColumn<bool>("hovered");
+    QTest::addColumn<QColor>("expected");
+    QTest::newRow("neither: flat colour") << false << false << kWhite;
+    QTest::newRow("keyboard focus: focused colour") << true << false << kLightYellow;
+    QTest::newRow("mouse over: focused colour") << false << true << kLightYellow;
+    QTest::newRow("both: focused colour") << true << true << kLightYellow;
+}
+
+void FlatLineEditTest::backgroundFollowsFocusAndHover() {
+    QFETCH(bool, focused);
+    QFETCH(bool, hovered);
+    QFETCH(QColor, expected);
+    TwoFields fields;
+    QVERIFY(fields.host.showActive());
+    fields.other->setFocus();
+    const QPoint inside(60, 10);
+
+    if (focused) {
+        fields.field->setFocus(Qt::TabFocusReason);
+    }
+    if (hovered) {
+        QTest::mouseMove(fields.field, inside);
+    }
+    QTRY_COMPARE(fields.field->currentBackground(), expected);
+    QCOMPARE(pixelAt(fields.field, inside), expected);
+
+    // Losing the focus and the mouse brings the flat colour back.
+    fields.other->setFocus(Qt::TabFocusReason);
+    QTest::mouseMove(fields.other, QPoint(5, 5));
+    QTRY_COMPARE(fields.field->currentBackground(), kWhite);
+    QCOMPARE(pixelAt(fields.field, inside), kWhite);
+}
+
+void FlatLineEditTest::upperCaseWhileTyping_data() {
+    QTest::addColumn<bool>("upperCase");
+    QTest::addColumn<QString>("initial");
+    QTest::addColumn<int>("caret");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<int>("expectedCaret");
+    QTest::newRow("letters become capitals") << true << "" << 0 << "boulimic"
+                                             << "BOULIMIC" << 8;
+    QTest::newRow("accented letters too")
+        << true << "" << 0 << QString::fromUtf8("élève") << QString::fromUtf8("ÉLÈVE") << 5;
+    QTest::newRow("typed in the middle, the caret stays after it") << true << "BOULIMIC" << 3 << "x"
+                                                                   << "BOUXLIMIC" << 4;
+    QTest::newRow("digits, blanks and signs unchanged") << true << "" << 0 << "de la-2"
+                                                        << "DE LA-2" << 7;
+    QTest::newRow("a field without upper case keeps lower case") << false << "" << 0 << "Maxime"
+                                                                 << "Maxime" << 6;
+}
+
+void FlatLineEditTest::upperCaseWhileTyping() {
+    QFETCH(bool, upperCase);
+    QFETCH(QString, initial);
+    QFETCH(int, caret);
+    QFETCH(QString, typed);
+    QFETCH(QString, expected);
+    QFETCH(int, expectedCaret);
+    FlatLineEdit field;
+    field.setUpperCase(upperCase);
+    field.setText(initial);
+    field.setCursorPosition(caret);
+    testing::typeKeys(&field, typed);
+    QCOMPARE(field.text(), expected);
+    QCOMPARE(field.cursorPosition(), expectedCaret);
+}
+
+void FlatLineEditTest::upperCaseWhenPastedOrSet() {
+    FlatLineEdit field;
+    field.setText(QStringLiteral("Dupont"));
+    field.setUpperCase(true);
+    QCOMPARE(field.text(), QStringLiteral("DUPONT"));
+
+    field.setText(QStringLiteral("Boulimic"));
+    QCOMPARE(field.text(), QStringLiteral("BOULIMIC"));
+
+    QGuiApplication::clipboard()->setText(QString::fromUtf8("de la tour "));
+    field.setCursorPosition(0);
+    QTest::keyClick(&field, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(field.text(), QStringLiteral("DE LA TOUR BOULIMIC"));
+    QCOMPARE(field.cursorPosition(), 11);
+
+    field.setUpperCase(false);
+    field.setText(QStringLiteral("Maxime"));
+    QCOMPARE(field.text(), QStringLiteral("Maxime"));
+}
+
+void FlatLineEditTest::dragModePressNeitherFocusesNorSelects_data() {
+    QTest::addColumn<bool>("ownArrowCursor");
+    QTest::addColumn<bool>("doubleClick");
+    QTest::newRow("text cursor, single press") << false << false;
+    QTest::newRow("arrow cursor, single press") << true << false;
+    QTest::newRow("arrow cursor, double click") << true << true;
+}
+
+void FlatLineEditTest::dragModePressNeitherFocusesNorSelects() {
+    QFETCH(bool, ownArrowCursor);
+    QFETCH(bool, doubleClick);
+    TwoFields fields;
+    FlatLineEdit* field = fields.field;
+    field->setText(QStringLiteral("62,75"));
+    field->setReadOnly(true);
+    if (ownArrowCursor) {
+        field->setCursor(Qt::ArrowCursor);
+    }
+    const Qt::CursorShape before = field->cursor().shape();
+    field->setDragModeAutomatic(true);
+    QVERIFY(fields.host.showActive());
+    fields.other->setFocus();
+
+    if (doubleClick) {
+        QTest::mouseDClick(field, Qt::LeftButton, {}, QPoint(10, 10));
+    }
+    QTest::mousePress(field, Qt::LeftButton, {}, QPoint(10, 10));
+    QCOMPARE(field->cursor().shape(), Qt::ForbiddenCursor);
+    QTest::mouseMove(field, QPoint(90, 10));
+    QCOMPARE(field->cursor().shape(), Qt::ForbiddenCursor);
+    QTest::mouseRelease(field, Qt::LeftButton, {}, QPoint(90, 10));
+
+    QCOMPARE(field->cursor().shape(), before);
+    QCOMPARE(QApplication::focusWidget(), fields.other);
+    QVERIFY(!field->hasSelectedText());
+    QCOMPARE(field->text(), QStringLiteral("62,75"));
+}
+
+void FlatLineEditTest::dragModeKeepsTheKeyboardAndTheEditMenu() {
+    TwoFields fields;
+    FlatLineEdit* field = fields.field;
+    field->setText(QStringLiteral("19,05"));
+    field->setReadOnly(true);
+    field->setDragModeAutomatic(true);
+    QVERIFY(fields.host.showActive());
+    fields.other->setFocus();
+
+    QTest::keyClick(fields.other, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), field);
+    QCOMPARE(field->selectedText(), QStringLiteral("19,05"));
+
+    // Selection and copy work from the keyboard; typing changes nothing.
+    QTest::keyClick(field, Qt::Key_End);
+    QTest::keyClick(field, Qt::Key_Left, Qt::ShiftModifier);
+    QTest::keyClick(field, Qt::Key_Left, Qt::ShiftModifier);
+    QCOMPARE(field->selectedText(), QStringLiteral("05"));
+    QTest::keyClick(field, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("05"));
+    testing::typeKeys(field, QStringLiteral("7\b"));
+    QCOMPARE(field->text(), QStringLiteral("19,05"));
+
+    // The right button still opens the standard edit menu: pressed through the
+    // window, which turns the press into the context-menu event.
+    QTest::mousePress(fields.host.windowHandle(), Qt::RightButton, {},
+                      field->mapTo(&fields.host, QPoint(10, 10)));
+    QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr);
+    QApplication::activePopupWidget()->close();
+}
+
+void FlatLineEditTest::keyboardEntrySelectsAll_data() {
+    QTest::addColumn<FieldKind>("kind");
+    QTest::addColumn<Qt::FocusReason>("reason");
+    QTest::addColumn<bool>("selectsAll");
+    const std::pair<const char*, FieldKind> kinds[] = {
+        {"text", FieldKind::Text}, {"date", FieldKind::Date}, {"number", FieldKind::Number}};
+    for (const auto& [name, kind] : kinds) {
+        QTest::addRow("%s field, Tab", name) << kind << Qt::TabFocusReason << true;
+        QTest::addRow("%s field, Backtab", name) << kind << Qt::BacktabFocusReason << true;
+        QTest::addRow("%s field, shortcut", name) << kind << Qt::ShortcutFocusReason << true;
+        QTest::addRow("%s field, mouse", name) << kind << Qt::MouseFocusReason << false;
+    }
+}
+
+void FlatLineEditTest::keyboardEntrySelectsAll() {
+    QFETCH(FieldKind, kind);
+    QFETCH(Qt::FocusReason, reason);
+    QFETCH(bool, selectsAll);
+    Host host;
+    auto* before = new FlatLineEdit(&host);
+    FlatLineEdit* field = makeField(kind, &host);
+    auto* after = new FlatLineEdit(&host);
+    before->setGeometry(10, 10, 105, 20);
+    field->setGeometry(10, 40, 105, 20);
+    after->setGeometry(10, 70, 105, 20);
+    field->setText(QStringLiteral("17/06/77"));
+    QVERIFY(host.showActive());
+
+    switch (reason) {
+        case Qt::TabFocusReason:
+            before->setFocus();
+            QTest::keyClick(before, Qt::Key_Tab);
+            break;
+        case Qt::BacktabFocusReason:
+            after->setFocus();
+            QTest::keyClick(after, Qt::Key_Backtab, Qt::ShiftModifier);
+            break;
+        case Qt::MouseFocusReason:
+            before->setFocus();
+            QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(20, 10));
+            break;
+        default:
+            before->setFocus();
+            field->setFocus(reason);
+    }
+    QCOMPARE(QApplication::focusWidget(), field);
+    QCOMPARE(field->selectedText() == field->text(), selectsAll);
+    QCOMPARE(field->hasSelectedText(), selectsAll);
+}
+
+}  // namespace kalimbra
+
+QTEST_MAIN(kalimbra::FlatLineEditTest)
+#include "flat_line_edit_test.moc"
