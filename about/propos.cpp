@@ -1,0 +1,67 @@
+#include "about/propos.h"
+
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPalette>
+#include <QScreen>
+
+#include "about/propos_builder.h"
+#include "about/propos_design.h"
+#include "components/window_shape.h"
+
+namespace kalimbra {
+
+TProposForm::TProposForm(QWidget* parent) : TProposForm(TextFader::steadyClock(), parent) {}
+
+TProposForm::TProposForm(TextFader::Clock clock, QWidget* parent)
+    : QDialog(parent, Qt::FramelessWindowHint) {
+    setObjectName(QStringLiteral("ProposForm"));
+    setWindowTitle(QStringLiteral(" A propos"));
+    setAccessibleName(QStringLiteral("A propos"));
+    setFixedSize(kAboutBoxSize);
+    QPalette buttonFace = palette();
+    buttonFace.setColor(QPalette::Window, buttonFace.color(QPalette::Button));
+    setPalette(buttonFace);
+    buildAboutBoxDesign(this, clock);
+    FormCreate();
+}
+
+void TProposForm::FormCreate() {
+    setMask(roundRectRegion(kAboutShapeOrigin.x(), kAboutShapeOrigin.y(), width(), height(),
+                            kAboutCornerEllipse, kAboutCornerEllipse));
+}
+
+void TProposForm::PopupMenu1Popup() {
+    reject();
+}
+
+// Every opening places the box at the centre of the screen.
+void TProposForm::setVisible(bool visible) {
+    if (visible && !isVisible()) {
+        centreOnScreen();
+    }
+    QDialog::setVisible(visible);
+}
+
+void TProposForm::centreOnScreen() {
+    const QWidget* owner = parentWidget();
+    const QScreen* screen = owner != nullptr ? owner->screen() : QGuiApplication::primaryScreen();
+    QRect frame = frameGeometry();
+    frame.moveCenter(screen->geometry().center());
+    move(frame.topLeft());
+}
+
+// The controls pass context-menu requests on, so every one within the shape
+// ends here.
+void TProposForm::contextMenuEvent(QContextMenuEvent* event) {
+    event->accept();
+    PopupMenu1Popup();
+}
+
+// The box binds no key: Escape and Enter leave it open.
+void TProposForm::keyPressEvent(QKeyEvent* event) {
+    QWidget::keyPressEvent(event);
+}
+
+}  // namespace kalimbra

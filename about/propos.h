@@ -1,0 +1,37 @@
+// Unit Propos: the about box TProposForm, the borderless credits window that
+// the About command shows modally. It may use the components.
+//
+// The box is built from its design table (propos_design.h), cut to a rounded
+// shape, and closes only on a context-menu request, with the cancel result;
+// it binds no key. Closing hides it: it lives as long as its owner.
+#pragma once
+
+#include <QDialog>
+
+#include "components/text_fader.h"
+
+namespace kalimbra {
+
+class TProposForm : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TProposForm(QWidget* parent = nullptr);
+    // The fading line's cycle starts now, by `clock`.
+    TProposForm(TextFader::Clock clock, QWidget* parent);
+
+    // The context menu's popup: closes the box with the cancel result.
+    void PopupMenu1Popup();
+
+    void setVisible(bool visible) override;
+
+protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void FormCreate();
+    void centreOnScreen();
+};
+
+}  // namespace kalimbra

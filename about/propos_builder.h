@@ -1,0 +1,14 @@
+// Builds the about box's controls from its design table.
+#pragma once
+
+#include "components/text_fader.h"
+
+class QWidget;
+
+namespace kalimbra {
+
+// Creates every control of the design as a child of `box`, named after its
+// row, in stacking order; the fading line's cycle starts now, by `clock`.
+void buildAboutBoxDesign(QWidget* box, const TextFader::Clock& clock);
+
+}  // namespace kalimbra

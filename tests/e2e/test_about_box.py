@@ -1,0 +1,127 @@
+"""The about box of the real binary: opening, shape, closing, the fading line."""
+
+import subprocess
+import time
+import unittest
+
+from kalimbra_e2e import SCREEN, ApplicationTest
+
+ABOUT = (525, 108)  # the About picture, in the main window's client coordinates
+BOX_SIZE = (402, 236)
+# A frameless window centred on the screen, with no window manager.
+BOX = ((SCREEN[0] - BOX_SIZE[0]) // 2, (SCREEN[1] - BOX_SIZE[1]) // 2)
+LINE = (8, 152, 377, 25)  # the fading line, in the box's client coordinates
+BACKGROUND = (20, 60)     # a point of the box's bare background
+HEIGHT_FIELD = (200, 280)
+IDEAL = 11                # Tab presses from the chart to the ideal-weight field
+# Points of the box's client area outside its shape.
+CUT_AWAY = {
+    "left strip": (1, 118),
+    "top strip": (200, 0),
+    "top-left corner": (4, 3),
+    "bottom-right corner": (400, 234),
+}
+
+
+class AboutBoxTest(ApplicationTest):
+    def box_point(self, x, y):
+        return BOX[0] + x, BOX[1] + y
+
+    def visible_windows(self, name):
+        out = subprocess.run(
+            ["xdotool", "search", "--all", "--onlyvisible", "--pid", str(self.app.process.pid),
+             "--name", name], env=self.x.env(), capture_output=True, text=True).stdout
+        return [int(w) for w in out.split()]
+
+    def open_box(self):
+        """Clicks the About picture; returns the box's window once it is painted."""
+        before = self.pixel(*self.box_point(*BACKGROUND))
+        self.click(*ABOUT)
+        box = int(self.modal_window("A propos"))
+        self.wait_for(lambda: self.pixel(*self.box_point(*BACKGROUND)) != before,
+                      what="the box's first paint")
+        return box
+
+    def right_click_box(self, x, y):
+        sx, sy = self.box_point(x, y)
+        self.x.run("xdotool", "mousemove", "--sync", str(sx), str(sy), "click", "--delay", "0",
+                   "3")
+
+    def wait_until_closed(self):
+        self.wait_for(lambda: not self.visible_windows("A propos"), what="the box to close")
+
+    def line_pixels(self):
+        """The raw pixels of the fading line's box on the screen."""
+        sx, sy = self.box_point(LINE[0], LINE[1])
+        return subprocess.run(
+            ["import", "-window", "root", "-crop", "%dx%d+%d+%d" % (LINE[2], LINE[3], sx, sy),
+             "+repage", "-depth", "8", "rgb:-"],
+            env=self.x.env(), capture_output=True, check=True).stdout
+
+    def fully_shown_line(self):
+        """The line's pixels once they stay the same: a line held fully shown."""
+        def steady():
+            first = self.line_pixels()
+            time.sleep(0.05)
+            return first if self.line_pixels() == first else None
+        return self.wait_for(steady, what="a fully shown line")
+
+    def test_the_box_opens_centred_over_the_main_window(self):
+        box = self.open_box()
+        out = self.x.run("xdotool", "getwindowgeometry", str(box))
+        self.assertIn("Position: %d,%d" % BOX, out)
+        self.assertIn("Geometry: %dx%d" % BOX_SIZE, out)
+
+    def test_the_cut_away_strips_and_corners_do_not_reach_the_box(self):
+        main_window = self.window_under(*self.screen_point(300, 440))
+        behind = {name: self.pixel(*self.box_point(x, y)) for name, (x, y) in CUT_AWAY.items()}
+        box = self.open_box()
+        self.assertEqual(self.window_under(*self.box_point(200, 118)), box)
+        for name, (x, y) in CUT_AWAY.items():
+            with self.subTest(name):
+                self.assertEqual(self.window_under(*self.box_point(x, y)), main_window)
+                self.assertEqual(self.pixel(*self.box_point(x, y)), behind[name])
+        sx, sy = self.box_point(*CUT_AWAY["top-left corner"])
+        self.x.run("xdotool", "mousemove", "--sync", str(sx), str(sy), "click", "--delay", "0",
+                   "3")
+        time.sleep(0.3)
+        self.assertEqual(self.visible_windows("A propos"), [box])
+
+    def test_keys_leave_the_box_open_and_a_right_click_closes_it(self):
+        box = self.open_box()
+        self.x.run("xdotool", "mousemove", "--sync", *map(str, self.box_point(*BACKGROUND)))
+        self.keys("Escape", "Return", "KP_Enter")
+        time.sleep(0.3)
+        self.assertEqual(self.visible_windows("A propos"), [box])
+        self.right_click_box(200, 190)  # on the e-mail link
+        self.wait_until_closed()
+
+    def test_the_menu_key_closes_the_box(self):
+        self.open_box()
+        self.x.run("xdotool", "mousemove", "--sync", *map(str, self.box_point(*BACKGROUND)))
+        self.keys("Menu")
+        self.wait_until_closed()
+
+    def test_closing_hands_back_to_the_main_window_without_computing(self):
+        self.replace_field_text(*HEIGHT_FIELD, "180")
+        self.open_box()
+        self.right_click_box(*BACKGROUND)
+        self.wait_until_closed()
+        self.assertEqual(self.read_field(IDEAL), "62,75")
+
+    def test_the_line_goes_on_between_two_openings(self):
+        self.open_box()
+        first = self.fully_shown_line()
+        self.right_click_box(*BACKGROUND)
+        self.wait_until_closed()
+        time.sleep(5)
+        self.open_box()
+        second = self.fully_shown_line()
+        self.assertNotEqual(first, second)
+        # both are lines over the mauve background, not the bare background
+        self.assertGreater(max(first), 200)
+        self.assertGreater(max(second), 200)
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,216 @@
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QTest>
+
+#include "about/propos.h"
+#include "about/propos_design.h"
+#include "components/link_label.h"
+#include "components/shadow_label.h"
+#include "components/svg_picture.h"
+#include "components/text_fader.h"
+#include "components/window_shape.h"
+
+namespace kalimbra {
+
+// Walks the about box's design table and checks the built box against it.
+class ProposDesignTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+        QFont::insertSubstitution(QStringLiteral("MS Sans Serif"),
+                                  QStringLiteral("Liberation Sans"));
+        QFont::insertSubstitution(QStringLiteral("Bookman Old Style"),
+                                  QStringLiteral("URW Bookman"));
+    }
+    void init() { m_box = std::make_unique<TProposForm>(); }
+    void cleanup() { m_box.reset(); }
+
+    void everyControlStandsAtItsBoxWithItsFont_data() { rows(); }
+    void everyControlStandsAtItsBoxWithItsFont() {
+        QFETCH(int, index);
+        const AboutControl& row = aboutBoxDesign()[index];
+        QWidget* control = m_box->findChild<QWidget*>(QString::fromUtf8(row.name));
+        QVERIFY2(control != nullptr, row.name);
+        QCOMPARE(control->geometry(), row.box);
+        QCOMPARE(control->focusPolicy(), Qt::NoFocus);
+        if (row.font.family != nullptr) {
+            QCOMPARE(control->font().family(), QString::fromUtf8(row.font.family));
+            QCOMPARE(control->font().pixelSize(), row.font.pixelSize);
+            QCOMPARE(control->font().bold(), row.font.bold);
+            QVERIFY(!control->font().italic());
+        }
+        if (row.accessibleName != nullptr) {
+            QCOMPARE(control->accessibleName(), QString::fromUtf8(row.accessibleName));
+        }
+    }
+
+    void everyControlHoldsItsTextAndSettings_data() { rows(); }
+    void everyControlHoldsItsTextAndSettings() {
+        QFETCH(int, index);
+        const AboutControl& row = aboutBoxDesign()[index];
+        QWidget* control = m_box->findChild<QWidget*>(QString::fromUtf8(row.name));
+        QVERIFY2(control != nullptr, row.name);
+        const QString text = QString::fromUtf8(row.text);
+        const QColor colour = QColor::fromRgba(row.colour);
+        switch (row.kind) {
+            case AboutControlKind::Picture: {
+                auto* picture = qobject_cast<SvgPicture*>(control);
+                QVERIFY(picture != nullptr);
+                QCOMPARE(picture->resource(), text);
+                QCOMPARE(picture->naturalSize(), row.pictureSize);
+                QCOMPARE(picture->isCentred(), row.centred);
+                break;
+            }
+            case AboutControlKind::Label: {
+                auto* label = qobject_cast<QLabel*>(control);
+                QVERIFY(label != nullptr);
+                QCOMPARE(label->text(), text);
+                QCOMPARE(label->alignment(), row.alignment);
+                QCOMPARE(label->palette().color(QPalette::WindowText), colour);
+                QVERIFY(!label->autoFillBackground());
+                break;
+            }
+            case AboutControlKind::FadingLine: {
+                auto* fader = qobject_cast<TextFader*>(control);
+                QVERIFY(fader != nullptr);
+                QCOMPARE(fader->colour(), colour);
+                QCOMPARE(fader->lines().size(), qsizetype(aboutQualifications().size()));
+                for (qsizetype i = 0; i < fader->lines().size(); ++i) {
+                    QCOMPARE(fader->lines().at(i), QString::fromUtf8(aboutQualifications()[i]));
+                }
+                const FaderTiming timing = fader->timing();
+                QCOMPARE(timing.firstDelay, 5);
+                QCOMPARE(timing.fadeDelay, 30);
+                QCOMPARE(timing.lineDelay, 1250);
+                QCOMPARE(timing.fadeStep, 4);
+                break;
+            }
+            case AboutControlKind::LinkLabel: {
+                auto* link = qobject_cast<LinkLabel*>(control);
+                QVERIFY(link != nullptr);
+                QCOMPARE(link->text(), text);
+                QCOMPARE(link->target(), QString::fromUtf8(row.target));
+                QCOMPARE(link->colour(), colour);
+                QCOMPARE(link->alignment(), row.alignment);
+                QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
+                break;
+            }
+            case AboutControlKind::ShadowLabel: {
+                auto* shadow = qobject_cast<ShadowLabel*>(control);
+                QVERIFY(shadow != nullptr);
+                QCOMPARE(shadow->text(), text);
+                QCOMPARE(shadow->colour(), colour);
+                QCOMPARE(shadow->shadowColour(), QColor::fromRgba(row.shadowColour));
+                QCOMPARE(shadow->shadowSize(), row.shadowSize);
+                break;
+            }
+        }
+    }
+
+    void controlsAreStackedInTheTableOrder() {
+        QStringList built;
+        for (const QObject* child : m_box->children()) {
+            if (child->isWidgetType()) {
+                built << child->objectName();
+            }
+        }
+        QStringList designed;
+        for (const AboutControl& row : aboutBoxDesign()) {
+            designed << QString::fromUtf8(row.name);
+        }
+        QCOMPARE(built, designed);
+    }
+
+    void theBoxIsBorderlessFixedAndRounded() {
+        QCOMPARE(m_box->objectName(), QStringLiteral("ProposForm"));
+        QCOMPARE(m_box->windowTitle(), QStringLiteral(" A propos"));
+        QVERIFY(m_box->windowFlags() & Qt::FramelessWindowHint);
+        QCOMPARE(m_box->size(), QSize(402, 236));
+        QCOMPARE(m_box->minimumSize(), m_box->maximumSize());
+        QCOMPARE(m_box->mask(), roundRectRegion(3, 2, 402, 236, 85, 85));
+        QVERIFY(!m_box->mask().contains(QPoint(2, 118)));
+        QVERIFY(!m_box->mask().contains(QPoint(200, 1)));
+        QVERIFY(m_box->mask().contains(QPoint(401, 118)));
+        QVERIFY(!m_box->testAttribute(Qt::WA_DeleteOnClose));
+        QVERIFY(m_box->isHidden());
+    }
+
+    // The background picture lies 1 pixel from the left, flush with the top;
+    // the column at the right and the row at the bottom show the window colour.
+    void thePictureLeavesTheWindowColourAtTheRightAndBottom() {
+        const QColor buttonFace = QGuiApplication::palette().color(QPalette::Button);
+        QCOMPARE(m_box->palette().color(QPalette::Window), buttonFace);
+        auto* picture = m_box->findChild<SvgPicture*>(QStringLiteral("Image1"));
+        QCOMPARE(picture->pictureOrigin(), QPoint(1, 0));
+        const QImage shot = m_box->grab().toImage();
+        QCOMPARE(shot.pixelColor(401, 118), buttonFace);
+        QCOMPARE(shot.pixelColor(200, 235), buttonFace);
+        QVERIFY(shot.pixelColor(1, 118) != buttonFace);
+        QVERIFY(shot.pixelColor(400, 234) != buttonFace);
+    }
+
+    void theBoxOpensAtTheCentreOfTheScreen() {
+        m_box->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_box.get()));
+        const QRect screen = m_box->screen()->geometry();
+        QCOMPARE(m_box->frameGeometry().center(), screen.center());
+        m_box->hide();
+        m_box->move(screen.topLeft());
+        m_box->show();
+        QCOMPARE(m_box->frameGeometry().center(), screen.center());
+    }
+
+    void nineQualificationsOf41To57Characters() {
+        QCOMPARE(aboutQualifications().size(), std::size_t{9});
+        QSet<QString> distinct;
+        for (const char* line : aboutQualifications()) {
+            const QString text = QString::fromUtf8(line);
+            QVERIFY2(text.size() >= 41 && text.size() <= 57, line);
+            QCOMPARE(text.trimmed(), text);
+            distinct << text;
+        }
+        QCOMPARE(distinct.size(), 9);
+    }
+
+    // "E mail :" and "Site Web :" are sized to their text.
+    void theLinkCaptionsAreSizedToTheirText_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("E mail") << QStringLiteral("Label1");
+        QTest::newRow("Site Web") << QStringLiteral("Label4");
+    }
+    void theLinkCaptionsAreSizedToTheirText() {
+        QFETCH(QString, name);
+        auto* label = m_box->findChild<QLabel*>(name);
+        const QFontMetrics metrics(label->font());
+        QVERIFY(qAbs(metrics.horizontalAdvance(label->text()) - label->width()) <= 1);
+        QVERIFY(metrics.height() <= label->height());
+    }
+
+    void theEmailLinkWritesToTheAuthor() {
+        auto* link = m_box->findChild<LinkLabel*>(QStringLiteral("AsUrlLabel2"));
+        QCOMPARE(link->text(), QStringLiteral("c.fontaine@example.org"));
+        QCOMPARE(link->target(), QStringLiteral("mailto:") + link->text());
+        auto* web = m_box->findChild<LinkLabel*>(QStringLiteral("AsUrlLabel3"));
+        QCOMPARE(linkTargetUrl(web->target()).host(), QStringLiteral("fontaine.example.org"));
+    }
+
+private:
+    static void rows() {
+        QTest::addColumn<int>("index");
+        const auto design = aboutBoxDesign();
+        for (std::size_t i = 0; i < design.size(); ++i) {
+            QTest::newRow(design[i].name) << int(i);
+        }
+    }
+
+    std::unique_ptr<TProposForm> m_box;
+};
+
+}  // namespace kalimbra
+
+QTEST_MAIN(kalimbra::ProposDesignTest)
+#include "propos_design_test.moc"
