@@ -1,8 +1,34 @@
-// Start-up of the application. The windows are not built yet: this program
-// only says so.
-#include <cstdio>
+// The application's start-up: the title, the three windows in their order,
+// the main window shown centred, then the event loop. No command line, no
+// settings, no files.
+#include <QApplication>
+#include <QDate>
+#include <QLocale>
+
+#include "about/propos.h"
+#include "app/startup.h"
+#include "components/regional_settings.h"
+#include "mainwindow/principal.h"
+#include "printsheet/impression.h"
 
 int main() {
-    std::fputs("KALIMBRA: the calculation core is built; there is no window yet.\n", stdout);
-    return 0;
+    int argc = 1;
+    char name[] = "kalimbra";
+    char* argv[] = {name, nullptr};
+    QApplication application(argc, argv);
+    QApplication::setApplicationDisplayName(QStringLiteral("KALIMBRA ( Version 2.0 )"));
+    kalimbra::installFontSubstitutions();
+    kalimbra::installQtTranslations(QLocale::system());
+
+    const auto settings = kalimbra::RegionalSettings::fromLocale(QLocale::system());
+    kalimbra::TForm1 form1(settings, QDate::currentDate());
+    kalimbra::TProposForm proposForm(&form1);
+    kalimbra::TQuickReportImage quickReportImage(form1.series(), settings);
+    form1.setAboutBox(&proposForm);
+    form1.setReportForm(&quickReportImage);
+
+    kalimbra::centreOnScreen(&form1);
+    form1.show();
+    form1.activateWindow();
+    return QApplication::exec();
 }

@@ -1,9 +1,31 @@
 #include "components/error_box.h"
 
+#include <QClipboard>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMessageBox>
 
 namespace kalimbra {
+
+namespace {
+
+// Ctrl+C copies the message, as message boxes let one do on Windows, so that
+// it can be pasted into a report.
+class ErrorBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->matches(QKeySequence::Copy)) {
+            QGuiApplication::clipboard()->setText(text());
+            return;
+        }
+        QMessageBox::keyPressEvent(event);
+    }
+};
+
+}  // namespace
 
 QString withFullStop(const QString& message) {
     if (!message.isEmpty() && message.back() > QLatin1Char('.')) {
@@ -13,8 +35,8 @@ QString withFullStop(const QString& message) {
 }
 
 void showErrorBox(QWidget* parent, const QString& message) {
-    QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(),
-                    withFullStop(message), QMessageBox::Ok, parent);
+    ErrorBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(),
+                 withFullStop(message), QMessageBox::Ok, parent);
     box.setObjectName(QStringLiteral("errorBox"));
     box.exec();
 }

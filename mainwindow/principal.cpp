@@ -1,1 +1,295 @@
-// The main window TForm1.
+#include "mainwindow/principal.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QCursor>
+#include <QDialog>
+#include <QIcon>
+#include <QMouseEvent>
+#include <QScopeGuard>
+#include <QTimer>
+
+#include "assessment/compute.h"
+#include "chart/chart_widget.h"
+#include "components/confirmation_dialog.h"
+#include "components/date_mask_edit.h"
+#include "components/error_box.h"
+#include "components/flat_combo_box.h"
+#include "components/picture_button.h"
+#include "components/report_form.h"
+#include "components/spin_field.h"
+#include "components/window_shape.h"
+#include "mainwindow/design_builder.h"
+#include "mainwindow/principal_design.h"
+#include "mainwindow/startup_trace.h"
+#include "mainwindow/summary_field.h"
+
+namespace kalimbra {
+
+namespace {
+
+const QString kCaption = QStringLiteral(" KALIMBRA (Version 2.0 - © Dr Claire Fontaine)");
+const QString kQuitQuestion =
+    QStringLiteral("Voulez-vous vraiment quitter le programme ?") + QString(11, QLatin1Char(' '));
+const QString kCopyQuestion =
+    QStringLiteral("Copier la fiche vers le presse papiers ?") + QString(9, QLatin1Char(' '));
+const QString kPrintQuestion =
+    QStringLiteral("Imprimer le contenu de la fiche en cours ?") + QString(9, QLatin1Char(' '));
+const QString kBirthDateAtStart = QStringLiteral("17/06/1977");
+constexpr int kCornerEllipse = 118;
+
+// New's placeholders; the comma is written as such, whatever the separator.
+const QString kNewHeightText = QStringLiteral("000");
+const QString kNewWeightText = QStringLiteral("00,00");
+
+const QString kCurrentBarLabel = QStringLiteral("ACTUEL");
+const QString kIdealBarLabel = QStringLiteral("IDEAL");
+const QColor kCurrentBarColour(126, 93, 126);
+const QColor kIdealBarColour(255, 128, 0);
+
+QString fromUtf8(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+}  // namespace
+
+TForm1::TForm1(const RegionalSettings& settings, QDate today, QWidget* parent)
+    : QWidget(parent, Qt::Window), m_settings(settings) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(kCaption);
+    setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.svg")));
+    setFixedSize(kMainWindowSize);
+    m_series1.setObjectName(QStringLiteral("Series1"));
+    buildMainWindowDesign(this, settings, &m_series1);
+
+    m_edit3 = control<FlatLineEdit>("Edit3");
+    m_edit4 = control<FlatLineEdit>("Edit4");
+    m_maskEdit1 = control<DateMaskEdit>("MaskEdit1");
+    m_maskEdit2 = control<DateMaskEdit>("MaskEdit2");
+    m_flatComboBox1 = control<FlatComboBox>("FlatComboBox1");
+    m_edit2 = control<SpinField>("Edit2");
+    m_edit5 = control<SpinField>("Edit5");
+    m_flatEdit1 = control<FlatLineEdit>("FlatEdit1");
+    m_flatEdit = control<FlatLineEdit>("FlatEdit");
+    m_edit12 = control<FlatLineEdit>("Edit12");
+    m_chart1 = control<ChartWidget>("Chart1");
+    m_richEdit1 = control<SummaryField>("RichEdit1");
+
+    ChartStyle style = m_chart1->chartStyle();
+    style.decimalSeparator = settings.decimalSeparator;
+    style.thousandsSeparator = settings.thousandsSeparator;
+    m_chart1->setChartStyle(style);
+
+    bindHandlers();
+    FormCreate(today);
+    m_chart1->setFocus();  // the window's active control
+}
+
+template <typename Control>
+Control* TForm1::control(const char* name) const {
+    auto* found = findChild<Control*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
+    Q_ASSERT_X(found != nullptr, "TForm1", name);
+    return found;
+}
+
+void TForm1::bindHandlers() {
+    const std::pair<const char*, void (TForm1::*)()> commands[] = {
+        {"Image5", &TForm1::Image5Click}, {"Image10", &TForm1::Image10Click},
+        {"Image9", &TForm1::Image9Click}, {"Image11", &TForm1::Image11Click},
+        {"Image7", &TForm1::Image7Click}, {"Image8", &TForm1::PopupMenu1Popup},
+    };
+    for (const auto& [picture, handler] : commands) {
+        connect(control<PictureButton>(picture), &PictureButton::clicked, this, handler);
+    }
+    connect(m_edit3, &QLineEdit::textChanged, this, &TForm1::setChartTitle);
+    connect(m_edit4, &QLineEdit::textChanged, this, &TForm1::setChartTitle);
+    connect(m_chart1, &ChartWidget::mousePressed, this, &TForm1::Chart1MouseDown);
+    m_chart1->installEventFilter(this);
+}
+
+void TForm1::FormCreate(QDate today) {
+    setWindowFlag(Qt::FramelessWindowHint);
+    setMask(roundRectRegion(0, 0, width(), height(), kCornerEllipse, kCornerEllipse));
+    setChartTitle();
+    m_maskEdit1->setDateText(kBirthDateAtStart);
+    m_maskEdit2->setDateText(today.toString(m_settings.shortDateFormat));
+    m_flatComboBox1->setCurrentIndex(0);
+}
+
+PatientSheet TForm1::readSheet() const {
+    PatientSheet sheet;
+    sheet.NameText = m_edit3->text().toStdString();
+    sheet.FirstNameText = m_edit4->text().toStdString();
+    sheet.BirthDateText = m_maskEdit1->dateText().toStdString();
+    sheet.ExamDateText = m_maskEdit2->dateText().toStdString();
+    sheet.SexText = m_flatComboBox1->selectedText().toStdString();
+    sheet.HeightText = m_edit2->text().toStdString();
+    sheet.WeightText = m_edit5->text().toStdString();
+    sheet.IdealWeightText = m_flatEdit1->text().toStdString();
+    sheet.DifferenceText = m_flatEdit->text().toStdString();
+    sheet.RatioText = m_edit12->text().toStdString();
+    return sheet;
+}
+
+BarSeries* TForm1::series() {
+    return &m_series1;
+}
+
+void TForm1::setAboutBox(QDialog* aboutBox) {
+    m_aboutBox = aboutBox;
+}
+
+void TForm1::setReportForm(ReportForm* reportForm) {
+    m_reportForm = reportForm;
+}
+
+void TForm1::Image5Click() {
+    m_edit3->clear();
+    m_edit4->clear();
+    m_maskEdit1->setDateText(QString());
+    m_flatComboBox1->clearSelection();
+    m_edit2->setText(kNewHeightText);
+    m_edit5->setText(kNewWeightText);
+    m_flatEdit1->clear();
+    m_flatEdit->clear();
+    m_edit12->clear();
+    m_richEdit1->setSummary(QString());
+    m_series1.clear();
+    m_edit3->setFocus();
+    setChartTitle();
+}
+
+void TForm1::Image10Click() {
+    guarded(this, [this] {
+        PatientSheet sheet = readSheet();
+        // What Compute wrote before a failing step stays written.
+        const auto showTexts = qScopeGuard([&] { showComputedTexts(sheet); });
+        const ComputeResult result = Compute(sheet, m_settings.decimalSeparatorCode());
+        m_heightCm = result.HeightCm;
+        m_currentWeight = result.CurrentWeight;
+        if (result.Figures) {
+            m_idealWeight = result.Figures->IdealWeight;
+            m_weightDifference = result.Figures->WeightDifference;
+            m_weightRatio = result.Figures->WeightRatio;
+            showBars();
+        }
+        m_richEdit1->setSummary(fromUtf8(result.Summary));
+    });
+}
+
+void TForm1::Image9Click() {
+    if (askConfirmation(this, kCopyQuestion)) {
+        QGuiApplication::clipboard()->setText(m_richEdit1->summary());
+    }
+}
+
+void TForm1::Image11Click() {
+    if (!askConfirmation(this, kPrintQuestion) || m_reportForm == nullptr) {
+        return;
+    }
+    guarded(this, [this] {
+        // The texts as the fields show them, nothing computed or checked.
+        const PatientSheet sheet = readSheet();
+        const std::pair<const char*, const std::string*> values[] = {
+            {"QRLabel2", &sheet.NameText},        {"QRLabel3", &sheet.FirstNameText},
+            {"QRLabel4", &sheet.BirthDateText},   {"QRLabel5", &sheet.ExamDateText},
+            {"QRLabel6", &sheet.SexText},         {"QRLabel7", &sheet.HeightText},
+            {"QRLabel8", &sheet.WeightText},      {"QRLabel10", &sheet.IdealWeightText},
+            {"QRLabel12", &sheet.DifferenceText}, {"QRLabel18", &sheet.RatioText},
+        };
+        for (const auto& [box, text] : values) {
+            m_reportForm->setValueText(QString::fromLatin1(box), fromUtf8(*text));
+        }
+        m_reportForm->print();
+    });
+}
+
+void TForm1::Image7Click() {
+    if (m_aboutBox != nullptr) {
+        m_aboutBox->exec();
+    }
+}
+
+void TForm1::showComputedTexts(const PatientSheet& sheet) {
+    const std::pair<QLineEdit*, const std::string*> written[] = {
+        {m_edit2, &sheet.HeightText},          {m_edit5, &sheet.WeightText},
+        {m_flatEdit1, &sheet.IdealWeightText}, {m_flatEdit, &sheet.DifferenceText},
+        {m_edit12, &sheet.RatioText},
+    };
+    for (const auto& [field, text] : written) {
+        const QString shown = fromUtf8(*text);
+        if (field->text() != shown) {
+            field->setText(shown);
+        }
+    }
+}
+
+void TForm1::showBars() {
+    m_series1.clear();
+    m_series1.add(m_currentWeight, kCurrentBarLabel, kCurrentBarColour);
+    m_series1.add(m_idealWeight, kIdealBarLabel, kIdealBarColour);
+}
+
+void TForm1::setChartTitle() {
+    m_chart1->setTitle(m_edit3->text() + QLatin1Char(' ') + m_edit4->text());
+}
+
+bool TForm1::event(QEvent* event) {
+    const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::WindowActivate && !m_activatedOnce) {
+        m_activatedOnce = true;
+        Image10Click();
+    }
+    return handled;
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    // The chart repaints with the first Compute's bars in the window's first
+    // paint; the trace follows once that paint has ended.
+    if (watched == m_chart1 && event->type() == QEvent::Paint && m_activatedOnce) {
+        m_chart1->removeEventFilter(this);
+        QTimer::singleShot(0, this, &traceStartupDone);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TForm1::contextMenuEvent(QContextMenuEvent* event) {
+    event->accept();
+    PopupMenu1Popup();
+}
+
+void TForm1::PopupMenu1Popup() {
+    if (askConfirmation(this, kQuitQuestion)) {
+        QCoreApplication::quit();
+    }
+}
+
+// Any button pressed on the chart becomes one left click on what lies under
+// the pointer, once the press has been handled, inside the application only.
+void TForm1::Chart1MouseDown() {
+    if (m_injectingClick) {
+        return;
+    }
+    QMetaObject::invokeMethod(this, &TForm1::injectClickUnderPointer, Qt::QueuedConnection);
+}
+
+void TForm1::injectClickUnderPointer() {
+    const QPoint global = QCursor::pos();
+    QWidget* target = QApplication::widgetAt(global);
+    const QWidget* modal = QApplication::activeModalWidget();
+    if (target == nullptr || (modal != nullptr && target->window() != modal)) {
+        return;
+    }
+    const QPointF local = target->mapFromGlobal(QPointF(global));
+    QMouseEvent press(QEvent::MouseButtonPress, local, QPointF(global), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, local, QPointF(global), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    m_injectingClick = true;
+    QApplication::sendEvent(target, &press);
+    QApplication::sendEvent(target, &release);
+    m_injectingClick = false;
+}
+
+}  // namespace kalimbra

@@ -1,0 +1,15 @@
+// Builds the main window's controls from its design table.
+#pragma once
+
+class QWidget;
+
+namespace kalimbra {
+
+class BarSeries;
+struct RegionalSettings;
+
+// Creates every control of the design as a child of `form`, named after its
+// row, in stacking order, and sets the tab order.
+void buildMainWindowDesign(QWidget* form, const RegionalSettings& settings, BarSeries* series);
+
+}  // namespace kalimbra

@@ -1,0 +1,53 @@
+// Unit Impression: the report form TQuickReportImage, the one-page A4 sheet
+// that the Print command fills and prints on the default printer. It is never
+// shown. It may use the components and the chart.
+#pragma once
+
+#include <QHash>
+#include <QObject>
+#include <QString>
+
+#include "chart/bar_series.h"
+#include "chart/chart_style.h"
+#include "chart/series_link.h"
+#include "components/regional_settings.h"
+#include "components/report_form.h"
+#include "printsheet/sheet_painter.h"
+
+namespace kalimbra {
+
+class TQuickReportImage : public QObject, public ReportForm {
+    Q_OBJECT
+
+public:
+    // The report's own series follows `mainSeries` from now on.
+    TQuickReportImage(BarSeries* mainSeries, const RegionalSettings& settings,
+                      QObject* parent = nullptr);
+
+    // A name that is not one of the ten value boxes changes nothing.
+    void setValueText(const QString& box, const QString& text) override;
+    // Nothing while a print of the sheet is under way, nor when the system has
+    // no printer. The report is ready again once the print has ended, also
+    // when it failed.
+    void print() override;
+
+    QString valueText(const QString& box) const;
+    const BarSeries& series1() const;
+    // What the next sheet prints.
+    SheetContent content() const;
+
+signals:
+    // The job is open on the printer and the page is about to be drawn.
+    void printStarted();
+
+private:
+    void printOnDefaultPrinter();
+
+    BarSeries m_series1;
+    SeriesLink m_link;
+    ChartStyle m_chartStyle;
+    QHash<QString, QString> m_values;
+    bool m_busy = false;
+};
+
+}  // namespace kalimbra

@@ -1,0 +1,20 @@
+// Unit Impression: the settings of the sheet's chart.
+//
+// This header: the chart style the sheet prints its bars with: the main
+// chart's, with light-yellow value boxes, drawing clipped to the plotting
+// area, and the regional separators in the value boxes.
+#pragma once
+
+#include <QString>
+
+#include "chart/chart_style.h"
+#include "components/regional_settings.h"
+
+namespace kalimbra {
+
+// The printed chart has no visible title.
+inline const QString kPrintedChartTitle = QStringLiteral(" ");
+
+ChartStyle printedChartStyle(const RegionalSettings& settings);
+
+}  // namespace kalimbra

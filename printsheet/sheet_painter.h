@@ -1,0 +1,36 @@
+// Unit Impression: the sheet painter.
+//
+// This header: draws the whole sheet on any paint device (a printer, a PDF
+// writer, an image) through a millimetre-to-device transform: the content
+// block's white background, then every element of the design at its place:
+// each text on its box's opaque background as one line from the box's top
+// edge, a value shortened by the text-fitting rule, a fixed text whole.
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QString>
+
+#include "chart/bar_series.h"
+#include "chart/chart_style.h"
+
+class QFont;
+class QPainter;
+
+namespace kalimbra {
+
+struct ReportFont;
+
+struct SheetContent {
+    QHash<QString, QString> values;  // value box name -> text; missing: the box's placeholder
+    QList<BarPoint> bars;
+    ChartStyle chartStyle;
+};
+
+// `painter` is active on a device whose (0, 0) is the page's top-left corner.
+void paintSheet(QPainter& painter, const SheetContent& content);
+
+// A box's font as the text fitting measures it: in pixels at 96 dpi.
+QFont fittingFont(const ReportFont& font);
+
+}  // namespace kalimbra

@@ -1,0 +1,34 @@
+"""Runs a command with a private print queue of the chosen variant.
+
+    python3 -m print_queue --variant default -- COMMAND [ARGS...]
+
+The command finds the scheduler through CUPS_SERVER, the capture folder
+through KALIMBRA_CAPTURE_DIR and the queue's name through
+KALIMBRA_PRINT_QUEUE. The scheduler is stopped when the command ends, also on
+failure or on SIGTERM. The exit status is the command's.
+"""
+
+import argparse
+import signal
+import subprocess
+import sys
+
+from print_queue import QUEUE, VARIANTS, PrintQueue
+
+
+def main():
+    parser = argparse.ArgumentParser(prog="python3 -m print_queue")
+    parser.add_argument("--variant", choices=VARIANTS, default="default")
+    parser.add_argument("command", nargs=argparse.REMAINDER)
+    args = parser.parse_args()
+    command = args.command[1:] if args.command[:1] == ["--"] else args.command
+    if not command:
+        parser.error("no command given")
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(128 + signal.SIGTERM))
+    with PrintQueue(args.variant) as queue:
+        env = dict(queue.env(), KALIMBRA_CAPTURE_DIR=queue.capture, KALIMBRA_PRINT_QUEUE=QUEUE)
+        return subprocess.run(command, env=env).returncode
+
+
+if __name__ == "__main__":
+    sys.exit(main())

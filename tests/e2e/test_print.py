@@ -1,0 +1,223 @@
+"""Print from the real binary onto a private print queue.
+
+Each test starts its own CUPS scheduler (print_queue), its own X server and
+the application reaching that scheduler through CUPS_SERVER. The captured job
+is read back with poppler-utils: pdfinfo for the page, pdftotext -bbox for
+where each word stands (points from the page's top-left corner).
+"""
+
+import datetime
+import html
+import re
+import subprocess
+import unittest
+
+from kalimbra_e2e import BINARY, Application, ApplicationTest, XServer
+from print_queue import QUEUE, PrintQueue
+
+PRINT = (470, 108)  # the centre of Image11, at (446, 96), 48 x 25
+COPY = (414, 108)
+SCREEN_CENTRE = (640, 512)
+ERROR_BOX_TITLE = r"^KALIMBRA \( Version 2\.0 \)$"
+MM_PER_POINT = 25.4 / 72
+TOLERANCE_MM = 0.3
+JOB_TITLE = " Aperçu avant impression"
+
+CAPTION_X, CAPTION_WIDTH = 62.92, 53.18
+VALUE_X = 134.88
+UNIT_X, UNIT_WIDTH = 156.05, 19.31
+SHEET_CENTRE_X = 56.57 + 135.73 / 2
+
+
+def sample_texts(exam_date):
+    """Every text of the sample patient's sheet: (text, x, y, width, centred)
+    in millimetres; x is the box's left edge, or its centre for a centred text."""
+    captions = [("Nom", 41.49), ("Prénom", 47.84), ("Sexe", 54.19),
+                ("Date de naissance", 60.54), ("Date de l' examen", 66.89),
+                ("Taille", 168.49), ("Poids actuel", 174.84), ("Poids idéal", 181.19),
+                ("Poids différentiel", 187.54), ("Rapport actuel / idéal", 193.89)]
+    values = [("BOULIMIC", 41.49, 53.18), ("Maxime", 47.84, 53.18), ("Masculin", 54.19, 40.48),
+              ("17/06/77", 60.54, 53.18), (exam_date, 66.89, 53.18), ("167", 168.49, 17.20),
+              ("81,8", 174.84, 17.20), ("62,75", 181.19, 17.20), ("19,05", 187.54, 17.20),
+              # 1,30358565737052 cut to its 49 px box: "1,303" is 41 px wide in
+              # Arial bold 16 px (4 digits of 8.9 px, a comma of 4.45 px, + 1),
+              # "1,3035" 49.9 px, not below 49.
+              ("1,303", 193.89, 12.96)]
+    units = [("cm", 168.49), ("kg", 174.84), ("kg", 181.19), ("kg", 187.54)]
+    centred = [("Calcul du poids idéal", 86.46 + 76.73 / 2, 20.58),
+               ("Remarques", SHEET_CENTRE_X, 208.70),
+               ("Logiciel conçu par le Dr Claire Fontaine", SHEET_CENTRE_X, 274.32),
+               ("KALIMBRA version 2.0", SHEET_CENTRE_X, 279.88)]
+    return ([(text, CAPTION_X, y, CAPTION_WIDTH, False) for text, y in captions]
+            + [(text, VALUE_X, y, width, False) for text, y, width in values]
+            + [(text, UNIT_X, y, UNIT_WIDTH, False) for text, y in units]
+            + [(text, x, y, 0, True) for text, x, y in centred])
+
+
+def pdf_words(pdf):
+    """Each word of the page with its box in millimetres: (text, x0, y0, x1, y1)."""
+    out = subprocess.run(["pdftotext", "-bbox", pdf, "-"], capture_output=True, text=True,
+                         check=True).stdout
+    pattern = (r'<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">'
+               r'(.*?)</word>')
+    return [(html.unescape(m.group(5)),) + tuple(float(v) * MM_PER_POINT for v in m.groups()[:4])
+            for m in re.finditer(pattern, out)]
+
+
+def pdf_pixel(pdf, x_mm, y_mm, dpi=100):
+    """The colour of the page at a point, as poppler renders it."""
+    x, y = round(x_mm / 25.4 * dpi), round(y_mm / 25.4 * dpi)
+    ppm = subprocess.run(["pdftoppm", "-r", str(dpi), "-x", str(x), "-y", str(y), "-W", "1",
+                          "-H", "1", pdf], capture_output=True, check=True).stdout
+    return tuple(ppm[-3:])
+
+
+def pdf_info(pdf):
+    out = subprocess.run(["pdfinfo", pdf], capture_output=True, text=True, check=True).stdout
+    pages = int(re.search(r"^Pages:\s+(\d+)$", out, re.M).group(1))
+    size = re.search(r"^Page size:\s+([\d.]+) x ([\d.]+) pts", out, re.M)
+    return pages, (float(size.group(1)), float(size.group(2)))
+
+
+class PrintQueueTest(ApplicationTest):
+    """The application started against a private print queue of `variant`."""
+
+    variant = "default"
+
+    def setUp(self):
+        if not BINARY:
+            self.fail("KALIMBRA_BINARY names no binary")
+        self.queue = PrintQueue(self.variant)
+        self.addCleanup(self.queue.stop)
+        self.queue.start()
+        self.x = XServer()
+        self.addCleanup(self.x.stop)
+        self.app = Application(self.x, self.lang, extra_env=self.queue.client_env())
+        self.addCleanup(self.app.stop)
+        self.app.wait_until_started()
+        self.windows_at_start = self.visible_windows()
+
+    def visible_windows(self):
+        out = subprocess.run(["xdotool", "search", "--all", "--onlyvisible", "--pid",
+                              str(self.app.process.pid), "--name", ""],
+                             env=self.x.env(), capture_output=True, text=True).stdout
+        return set(out.split())
+
+    def new_window(self, title_pattern):
+        """A visible window of the application, opened since start-up, whose title matches."""
+        def found():
+            out = subprocess.run(["xdotool", "search", "--all", "--onlyvisible", "--pid",
+                                  str(self.app.process.pid), "--name", title_pattern],
+                                 env=self.x.env(), capture_output=True, text=True).stdout
+            fresh = set(out.split()) - self.windows_at_start
+            return fresh.pop() if fresh else None
+        return self.wait_for(found, what="a new window named " + title_pattern)
+
+    def answer_confirmation(self, key):
+        self.new_window("^Confirmation$")
+        self.x.run("xdotool", "mousemove", "--sync", *map(str, SCREEN_CENTRE))
+        self.keys(key)
+
+    def print_sheet(self):
+        self.click(*PRINT)
+        self.answer_confirmation("Return")
+
+    def copied_text(self):
+        """The text of the box under the pointer, copied with Ctrl+C; pressed
+        again until the box, just mapped, has taken the key."""
+        self.x.run("xdotool", "mousemove", "--sync", *map(str, SCREEN_CENTRE))
+
+        def copied():
+            self.keys("ctrl+c")
+            return self.clipboard()
+        return self.wait_for(copied, what="the box's text on the clipboard")
+
+    def assert_window_closes(self, window):
+        self.wait_for(lambda: window not in self.visible_windows(), what="the window to close")
+
+    def assert_the_command_has_ended_without_a_message(self):
+        """The main window takes input again and no other window opened: Copy's
+        question is the only new window."""
+        self.click(*COPY)
+        question = self.new_window("^Confirmation$")
+        self.assertEqual(self.visible_windows() - self.windows_at_start, {question})
+        self.x.run("xdotool", "mousemove", "--sync", *map(str, SCREEN_CENTRE))
+        self.keys("Escape")
+        self.assert_window_closes(question)
+
+
+class PrintOnTheDefaultPrinter(PrintQueueTest):
+    def test_the_sheet_of_the_sample_patient_goes_to_the_default_queue(self):
+        self.print_sheet()
+        self.app.wait_for_log(r"kalimbra\.print")
+        job, = self.queue.wait_for_jobs(1)
+        self.assertEqual(job["title"], JOB_TITLE)
+        self.assertEqual(job["copies"], "1")
+        pages, size = pdf_info(job["pdf"])
+        self.assertEqual(pages, 1)
+        self.assertAlmostEqual(size[0], 595.28, delta=0.5)
+        self.assertAlmostEqual(size[1], 841.89, delta=0.5)
+
+        words = pdf_words(job["pdf"])
+        exam_date = datetime.date.today().strftime("%d/%m/%y")
+        for text, x, y, width, centred in sample_texts(exam_date):
+            with self.subTest(text=text):
+                line = sorted((w for w in words if abs(w[2] - y) < TOLERANCE_MM
+                               and (centred or x - TOLERANCE_MM < w[1] < x + width)),
+                              key=lambda w: w[1])
+                # A centred line stands alone at its height.
+                self.assertEqual(" ".join(w[0] for w in line), text)
+                left_or_centre = (line[0][1] + line[-1][3]) / 2 if centred else line[0][1]
+                self.assertAlmostEqual(left_or_centre, x, delta=TOLERANCE_MM)
+                self.assertAlmostEqual(line[0][2], y, delta=TOLERANCE_MM)
+        self.assertFalse([w for w in words if w[0].startswith("1,3035")])
+        # The remarks area stays blank; its heading keeps its mauve on the queue.
+        self.assertFalse([w for w in words if 56.57 < w[1] < 192.3 and 225.9 < w[2] < 267.7])
+        self.assertEqual(pdf_pixel(job["pdf"], 58, 213), (126, 93, 126))
+
+    def test_each_confirmed_print_gives_one_more_job_and_no_message(self):
+        self.print_sheet()
+        self.queue.wait_for_jobs(1)
+        self.print_sheet()
+        jobs = self.queue.wait_for_jobs(2)
+        self.assertEqual(len(jobs), 2)
+        self.assert_the_command_has_ended_without_a_message()
+        self.assertEqual(len(self.queue.jobs()), 2)
+
+    def test_a_refused_confirmation_prints_nothing(self):
+        self.click(*PRINT)
+        self.answer_confirmation("Escape")
+        self.assert_the_command_has_ended_without_a_message()
+        self.assertNotIn("kalimbra.print", self.app.wait_for_log(r"kalimbra\.startup"))
+        self.assertEqual(self.queue.jobs(), [])
+
+
+class PrintWithoutAnyPrinter(PrintQueueTest):
+    variant = "none"
+
+    def test_nothing_is_printed_and_nothing_is_shown(self):
+        self.print_sheet()
+        self.assert_the_command_has_ended_without_a_message()
+        self.assertNotIn("kalimbra.print", self.app.wait_for_log(r"kalimbra\.startup"))
+
+
+class PrintWithoutADefaultPrinter(PrintQueueTest):
+    variant = "no-default"
+
+    def test_the_error_box_says_so_and_the_next_print_works(self):
+        self.print_sheet()
+        box = self.new_window(ERROR_BOX_TITLE)
+        self.assertIn("Aucune imprimante par défaut sélectionnée.", self.copied_text())
+        self.keys("Return")
+        self.assert_window_closes(box)
+        self.assertEqual(self.queue.jobs(), [])
+
+        self.queue.make_default(QUEUE)
+        self.print_sheet()
+        self.app.wait_for_log(r"kalimbra\.print")
+        job, = self.queue.wait_for_jobs(1)
+        self.assertEqual(job["title"], JOB_TITLE)
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,121 @@
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "components/confirmation_dialog.h"
+#include "components/error_box.h"
+#include "tests/widgets/support/modal_answer.h"
+
+namespace kalimbra {
+
+using testing::whenModalShows;
+
+class DialogsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QGuiApplication::setApplicationDisplayName("KALIMBRA ( Version 2.0 )"); }
+
+    void confirmationShowsTheQuestion() {
+        const QString message = "Copier la fiche vers le presse papiers ?" + QString(9, ' ');
+        QString title, text, defaultText, escapeText;
+        QMessageBox::Icon icon{};
+        QPoint centre;
+        whenModalShows([&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            QVERIFY(box != nullptr);
+            title = box->windowTitle();
+            text = box->text();
+            icon = box->icon();
+            defaultText = box->defaultButton()->text();
+            escapeText = box->escapeButton()->text();
+            centre = box->frameGeometry().center();
+            box->defaultButton()->click();
+        });
+        QVERIFY(askConfirmation(nullptr, message));
+        QCOMPARE(title, QStringLiteral("Confirmation"));
+        QCOMPARE(text, message);
+        QCOMPARE(text.size(), 49);
+        QCOMPARE(icon, QMessageBox::Question);
+        QCOMPARE(defaultText, QStringLiteral("&Oui"));
+        QCOMPARE(escapeText, QStringLiteral("&Non"));
+        const QPoint screenCentre = QGuiApplication::primaryScreen()->geometry().center();
+        QVERIFY((centre - screenCentre).manhattanLength() <= 2);
+    }
+
+    void confirmationAnswers_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("Enter chooses Oui") << int(Qt::Key_Return) << true;
+        QTest::newRow("O chooses Oui") << int(Qt::Key_O) << true;
+        QTest::newRow("N chooses Non") << int(Qt::Key_N) << false;
+        QTest::newRow("Escape is Non") << int(Qt::Key_Escape) << false;
+    }
+
+    void confirmationAnswers() {
+        QFETCH(int, key);
+        QFETCH(bool, yes);
+        whenModalShows([key](QWidget* modal) { QTest::keyClick(modal, Qt::Key(key)); });
+        QCOMPARE(askConfirmation(nullptr, "Question ?"), yes);
+    }
+
+    void closingTheConfirmationIsNo() {
+        whenModalShows([](QWidget* modal) { modal->close(); });
+        QVERIFY(!askConfirmation(nullptr, "Question ?"));
+    }
+
+    void errorBoxShowsTheMessageWithItsFullStop() {
+        QString title, text;
+        QMessageBox::Icon icon{};
+        int buttons = 0;
+        whenModalShows([&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            QVERIFY(box != nullptr);
+            title = box->windowTitle();
+            text = box->text();
+            icon = box->icon();
+            buttons = int(box->buttons().size());
+            box->buttons().front()->click();
+        });
+        guarded(nullptr,
+                [] { throw EConvertError("'1,5' n'est pas une valeur entière correcte"); });
+        QCOMPARE(title, QStringLiteral("KALIMBRA ( Version 2.0 )"));
+        QCOMPARE(text, QStringLiteral("'1,5' n'est pas une valeur entière correcte."));
+        QCOMPARE(icon, QMessageBox::Critical);
+        QCOMPARE(buttons, 1);
+    }
+
+    void ctrlCCopiesTheErrorMessage() {
+        QGuiApplication::clipboard()->setText("before");
+        whenModalShows([](QWidget* modal) {
+            QTest::keyClick(modal, Qt::Key_C, Qt::ControlModifier);
+            qobject_cast<QMessageBox*>(modal)->buttons().front()->click();
+        });
+        showErrorBox(nullptr, "Débordement en virgule flottante");
+        QCOMPARE(QGuiApplication::clipboard()->text(),
+                 QStringLiteral("Débordement en virgule flottante."));
+    }
+
+    void guardedEndsTheHandlerAtTheError() {
+        whenModalShows([](QWidget* modal) { modal->close(); });
+        const auto failingStep = [] {
+            throw EOverflow("Débordement en virgule flottante");
+        };
+        bool after = false;
+        guarded(nullptr, [&] {
+            failingStep();
+            after = true;
+        });
+        QVERIFY(!after);
+    }
+};
+
+}  // namespace kalimbra
+
+QTEST_MAIN(kalimbra::DialogsTest)
+#include "dialogs_test.moc"

@@ -1,0 +1,270 @@
+#include <QContextMenuEvent>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "chart/chart_widget.h"
+#include "components/date_mask_edit.h"
+#include "components/flat_combo_box.h"
+#include "components/spin_field.h"
+#include "mainwindow/principal.h"
+#include "mainwindow/summary_field.h"
+#include "tests/widgets/support/modal_answer.h"
+
+namespace kalimbra {
+
+using testing::whenModalShows;
+
+namespace {
+
+const QDate kExamDate(2024, 3, 5);
+
+RegionalSettings french() {
+    return RegionalSettings::fromLocale(QLocale(QLocale::French, QLocale::France));
+}
+
+RegionalSettings american() {
+    return RegionalSettings::fromLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+}
+
+// Records the buttons of the presses a widget receives.
+class PressRecorder : public QObject {
+public:
+    QList<Qt::MouseButton> buttons;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonPress) {
+            buttons << static_cast<QMouseEvent*>(event)->button();
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+class Form1Test : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { m_form = std::make_unique<TForm1>(french(), kExamDate); }
+    void cleanup() { m_form.reset(); }
+
+    void creationFillsTheSamplePatient() {
+        QCOMPARE(field("Edit3")->text(), QStringLiteral("BOULIMIC"));
+        QCOMPARE(field("Edit4")->text(), QStringLiteral("Maxime"));
+        QCOMPARE(date("MaskEdit1")->displayText(), QStringLiteral("17/06/77"));
+        QCOMPARE(date("MaskEdit2")->displayText(), QStringLiteral("05/03/24"));
+        QCOMPARE(m_form->findChild<FlatComboBox*>("FlatComboBox1")->selectedText(),
+                 QStringLiteral("Masculin"));
+        QCOMPARE(field("Edit2")->text(), QStringLiteral("167"));
+        QCOMPARE(field("Edit5")->text(), QStringLiteral("81,8"));
+        QCOMPARE(chart()->title(), QStringLiteral("BOULIMIC Maxime"));
+        QCOMPARE(field("FlatEdit1")->text(), QString());
+        QCOMPARE(m_form->series()->points().size(), 0);
+    }
+
+    void examDateFollowsTheShortDateFormat() {
+        TForm1 form(american(), kExamDate);
+        auto* examDate = form.findChild<DateMaskEdit*>("MaskEdit2");
+        QCOMPARE(examDate->displayText(), QStringLiteral("_3/_5/24"));
+        QCOMPARE(examDate->dateText(), QStringLiteral(" 3/ 5/24"));
+        QCOMPARE(form.findChild<SpinField*>("Edit5")->text(), QStringLiteral("81.8"));
+    }
+
+    void theFirstActivationComputesOnce() {
+        showAndActivate();
+        QCOMPARE(field("FlatEdit1")->text(), QStringLiteral("62,75"));
+        QCOMPARE(field("FlatEdit")->text(), QStringLiteral("19,05"));
+        QCOMPARE(field("Edit12")->text(), QStringLiteral("1,30358565737052"));
+        QCOMPARE(
+            summary(),
+            QStringLiteral("Nom : BOULIMIC\r\nPrénom : Maxime\r\nDate de naissance : 17/06/77\r\n"
+                           "Date de l' examen : 05/03/24\r\nSexe : Masculin\r\n"
+                           "Taille : 167 cm\r\nPoids actuel : 81,8 kg\r\n"
+                           "Poids idéal : 62,75 kg\r\nPoids différentiel : 19,05 kg\r\n"
+                           "Rapport : 1,30358565737052"));
+        const QList<BarPoint> bars = m_form->series()->points();
+        QCOMPARE(bars.size(), 2);
+        QCOMPARE(bars[0], (BarPoint{0, 81.8, "ACTUEL", QColor(126, 93, 126)}));
+        QCOMPARE(bars[1], (BarPoint{1, 62.75, "IDEAL", QColor(255, 128, 0)}));
+
+        // Later activations do not recompute.
+        field("Edit5")->setText("90");
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        m_form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+        QCOMPARE(field("FlatEdit")->text(), QStringLiteral("19,05"));
+    }
+
+    void computeShowsTheResults_data() {
+        QTest::addColumn<QString>("height");
+        QTest::addColumn<QString>("weight");
+        QTest::addColumn<int>("sex");
+        QTest::addColumn<QString>("ideal");
+        QTest::addColumn<QString>("difference");
+        QTest::addColumn<QString>("ratio");
+        QTest::newRow("a tall man") << "180"
+                                    << "75" << 0 << "72,5"
+                                    << "2,5"
+                                    << "1,03448275862069";
+        QTest::newRow("a woman") << "160"
+                                 << "55,5" << 1 << "56"
+                                 << "-0,5"
+                                 << "0,991071428571429";
+        QTest::newRow("empty fields") << ""
+                                      << "" << 0 << "-62,5"
+                                      << "62,5"
+                                      << "0";
+    }
+
+    void computeShowsTheResults() {
+        QFETCH(QString, height);
+        QFETCH(QString, weight);
+        QFETCH(int, sex);
+        QFETCH(QString, ideal);
+        QFETCH(QString, difference);
+        QFETCH(QString, ratio);
+        field("Edit2")->setText(height);
+        field("Edit5")->setText(weight);
+        m_form->findChild<FlatComboBox*>("FlatComboBox1")->setCurrentIndex(sex);
+        clickCompute();
+        QCOMPARE(field("FlatEdit1")->text(), ideal);
+        QCOMPARE(field("FlatEdit")->text(), difference);
+        QCOMPARE(field("Edit12")->text(), ratio);
+        QVERIFY(!field("Edit2")->text().isEmpty());
+        QVERIFY(summary().contains("Poids idéal : " + ideal + " kg"));
+        QCOMPARE(m_form->series()->points().size(), 2);
+    }
+
+    void withoutASexOnlyTheSummaryChanges() {
+        clickCompute();
+        m_form->findChild<FlatComboBox*>("FlatComboBox1")->clearSelection();
+        field("Edit5")->setText("90");
+        clickCompute();
+        QCOMPARE(field("FlatEdit")->text(), QStringLiteral("19,05"));
+        QCOMPARE(m_form->series()->points()[0].value, 81.8);
+        QVERIFY(summary().contains("Sexe : \r\n"));
+        QVERIFY(summary().contains("Poids actuel : 90 kg"));
+    }
+
+    void aTextThatDoesNotConvertShowsTheErrorBox_data() {
+        QTest::addColumn<bool>("americanSettings");
+        QTest::addColumn<QString>("height");
+        QTest::addColumn<QString>("weight");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("weightAfter");
+        QTest::newRow("decimal height") << false << "1,5"
+                                        << "81,8"
+                                        << "'1,5' n'est pas une valeur entière correcte."
+                                        << "81,8";
+        QTest::newRow("empty weight under a decimal point")
+            << true << "167"
+            << ""
+            << "'00,00' n'est pas une valeur en virgule flottante correcte."
+            << "00,00";
+        QTest::newRow("weight beyond a double") << false << "167"
+                                                << "1E400"
+                                                << "Débordement en virgule flottante."
+                                                << "1E400";
+    }
+
+    void aTextThatDoesNotConvertShowsTheErrorBox() {
+        QFETCH(bool, americanSettings);
+        QFETCH(QString, height);
+        QFETCH(QString, weight);
+        QFETCH(QString, message);
+        QFETCH(QString, weightAfter);
+        if (americanSettings) {
+            m_form = std::make_unique<TForm1>(american(), kExamDate);
+        }
+        clickCompute();
+        const QString idealBefore = field("FlatEdit1")->text();
+        const QString summaryBefore = summary();
+        field("Edit2")->setText(height);
+        field("Edit5")->setText(weight);
+        QString shown;
+        whenModalShows([&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            QVERIFY(box != nullptr);
+            shown = box->text();
+            box->buttons().front()->click();
+        });
+        clickCompute();
+        QCOMPARE(shown, message);
+        QCOMPARE(field("Edit5")->text(), weightAfter);
+        QCOMPARE(field("FlatEdit1")->text(), idealBefore);
+        QCOMPARE(summary(), summaryBefore);
+    }
+
+    void theTitleFollowsNameAndFirstName() {
+        QTest::keyClick(field("Edit3"), Qt::Key_End);
+        QTest::keyClicks(field("Edit3"), "s");
+        QCOMPARE(chart()->title(), QStringLiteral("BOULIMICS Maxime"));
+        field("Edit4")->clear();
+        QCOMPARE(chart()->title(), QStringLiteral("BOULIMICS "));
+        field("Edit3")->clear();
+        QCOMPARE(chart()->title(), QStringLiteral(" "));
+    }
+
+    void aPressOnTheChartBecomesOneLeftClick() {
+        showAndActivate();
+        PressRecorder recorder;
+        chart()->installEventFilter(&recorder);
+        const QPoint point(100, 100);
+        QCursor::setPos(chart()->mapToGlobal(point));
+        QTest::mousePress(chart(), Qt::RightButton, {}, point);
+        QTest::mouseRelease(chart(), Qt::RightButton, {}, point);
+        QTRY_COMPARE(recorder.buttons.size(), 2);
+        QTest::qWait(50);
+        QCOMPARE(recorder.buttons, (QList<Qt::MouseButton>{Qt::RightButton, Qt::LeftButton}));
+    }
+
+    void aRightClickOnTheBackgroundAsksToQuit() {
+        showAndActivate();
+        field("Edit5")->setText("90");
+        QString text, title;
+        whenModalShows([&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            QVERIFY(box != nullptr);
+            text = box->text();
+            title = box->windowTitle();
+            box->escapeButton()->click();
+        });
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(20, 300),
+                                m_form->mapToGlobal(QPoint(20, 300)));
+        QApplication::sendEvent(m_form->childAt(20, 300), &event);
+        QCOMPARE(title, QStringLiteral("Confirmation"));
+        QCOMPARE(text, "Voulez-vous vraiment quitter le programme ?" + QString(11, ' '));
+        QCOMPARE(text.size(), 54);
+        QEventLoop loop;  // returns at once, with -1, once the application was told to quit
+        QTimer::singleShot(20, &loop, &QEventLoop::quit);
+        QCOMPARE(loop.exec(), 0);
+        QCOMPARE(field("FlatEdit")->text(), QStringLiteral("19,05"));
+    }
+
+private:
+    QLineEdit* field(const char* name) const { return m_form->findChild<QLineEdit*>(name); }
+    DateMaskEdit* date(const char* name) const { return m_form->findChild<DateMaskEdit*>(name); }
+    ChartWidget* chart() const { return m_form->findChild<ChartWidget*>("Chart1"); }
+    QString summary() const { return m_form->findChild<SummaryField*>("RichEdit1")->summary(); }
+
+    void clickCompute() { m_form->Image10Click(); }
+
+    void showAndActivate() {
+        m_form->show();
+        m_form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    }
+
+    std::unique_ptr<TForm1> m_form;
+};
+
+}  // namespace kalimbra
+
+QTEST_MAIN(kalimbra::Form1Test)
+#include "form1_test.moc"

@@ -1,0 +1,53 @@
+#include <QPrinterInfo>
+#include <QTest>
+
+#include "print_queue_fixture.h"
+#include "printsheet/impression.h"
+#include "sheet_fixture.h"
+
+namespace kalimbra {
+
+using namespace kalimbra::testing;
+
+// print() where printers are installed but none is the default.
+class PrintNoDefaultTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        installSheetFonts();
+        QVERIFY2(!captureFolder().isEmpty(),
+                 "run under python3 -m print_queue --variant no-default");
+        QVERIFY(!QPrinterInfo::availablePrinters().isEmpty());
+        QVERIFY(QPrinterInfo::defaultPrinter().isNull());
+    }
+
+    void withoutADefaultPrinterPrintFailsAndTheNextPrintWorks() {
+        BarSeries main;
+        TQuickReportImage report(&main, frenchSettings());
+        fillSampleValues(report);
+        const PrintTraceCounter traces;
+        QString message;
+        try {
+            report.print();
+        } catch (const EPrinterError& error) {
+            message = QString::fromUtf8(error.what());
+        }
+        QCOMPARE(message, QStringLiteral("Aucune imprimante par défaut sélectionnée"));
+        QCOMPARE(jobsTakenByTheScheduler(), 0);
+        QCOMPARE(traces.count(), 0);
+        // The value boxes keep the texts of that failed Print.
+        QCOMPARE(report.valueText(QStringLiteral("QRLabel2")), QStringLiteral("BOULIMIC"));
+
+        QCOMPARE(runClient(QStringLiteral("lpadmin"), {QStringLiteral("-d"), queueName()}, nullptr),
+                 0);
+        report.print();
+        QCOMPARE(jobsTakenByTheScheduler(), 1);
+        QCOMPARE(traces.count(), 1);
+    }
+};
+
+}  // namespace kalimbra
+
+QTEST_MAIN(kalimbra::PrintNoDefaultTest)
+#include "print_no_default_test.moc"

@@ -1,0 +1,100 @@
+// The print tests run inside a private print queue that
+// `python3 -m print_queue --variant ...` (tests/e2e/print_queue) starts around
+// them: CUPS_SERVER names its scheduler, KALIMBRA_CAPTURE_DIR the folder where
+// its capture backend keeps each job, KALIMBRA_PRINT_QUEUE its raw queue.
+#pragma once
+
+#include <QDir>
+#include <QFile>
+#include <QLoggingCategory>
+#include <QProcess>
+#include <QStringList>
+#include <QTest>
+
+namespace kalimbra::testing {
+
+struct CapturedJob {
+    QString pdf;
+    QString title;
+    QString copies;
+};
+
+inline QString captureFolder() {
+    return qEnvironmentVariable("KALIMBRA_CAPTURE_DIR");
+}
+
+inline QString queueName() {
+    return qEnvironmentVariable("KALIMBRA_PRINT_QUEUE");
+}
+
+inline QString readFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// The jobs the backend has written out, oldest first.
+inline QList<CapturedJob> capturedJobs() {
+    QDir folder(captureFolder());
+    QStringList pdfs = folder.entryList({QStringLiteral("job-*.pdf")}, QDir::Files);
+    std::sort(pdfs.begin(), pdfs.end(), [](const QString& a, const QString& b) {
+        return a.mid(4).chopped(4).toInt() < b.mid(4).chopped(4).toInt();
+    });
+    QList<CapturedJob> jobs;
+    for (const QString& pdf : pdfs) {
+        const QString stem = folder.filePath(pdf.chopped(4));
+        jobs.append({folder.filePath(pdf), readFile(stem + QStringLiteral(".title")),
+                     readFile(stem + QStringLiteral(".options")).section(QLatin1Char('\n'), 0, 0)});
+    }
+    return jobs;
+}
+
+inline int runClient(const QString& program, const QStringList& arguments, QString* output) {
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+    process.setProcessEnvironment(env);
+    process.start(program, arguments);
+    process.waitForFinished(30000);
+    if (output != nullptr) {
+        *output = QString::fromUtf8(process.readAllStandardOutput());
+    }
+    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+}
+
+// Every job the scheduler has taken, finished or not: a job exists as soon as
+// the print call has handed it over.
+inline int jobsTakenByTheScheduler() {
+    QString out;
+    runClient(QStringLiteral("lpstat"),
+              {QStringLiteral("-W"), QStringLiteral("all"), QStringLiteral("-o")}, &out);
+    return static_cast<int>(out.split(QLatin1Char('\n'), Qt::SkipEmptyParts).size());
+}
+
+// Counts the lines of the logging category "kalimbra.print", turned on.
+class PrintTraceCounter {
+public:
+    PrintTraceCounter() {
+        QLoggingCategory::setFilterRules(QStringLiteral("kalimbra.print.info=true"));
+        s_count = 0;
+        s_previous = qInstallMessageHandler(&PrintTraceCounter::handle);
+    }
+    ~PrintTraceCounter() { qInstallMessageHandler(s_previous); }
+    PrintTraceCounter(const PrintTraceCounter&) = delete;
+    PrintTraceCounter& operator=(const PrintTraceCounter&) = delete;
+
+    int count() const { return s_count; }
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+        if (context.category != nullptr && qstrcmp(context.category, "kalimbra.print") == 0) {
+            ++s_count;
+        } else if (s_previous != nullptr) {
+            s_previous(type, context, text);
+        }
+    }
+
+    static inline int s_count = 0;
+    static inline QtMessageHandler s_previous = nullptr;
+};
+
+}  // namespace kalimbra::testing

@@ -1,0 +1,167 @@
+// What the printed sheet's tests share: the start-up's font substitutions,
+// the sample patient, and reading a PDF back through poppler-utils
+// (pdftotext -bbox gives each word's box in points from the top-left).
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QList>
+#include <QLocale>
+#include <QProcess>
+#include <QRectF>
+#include <QRegularExpression>
+#include <QSizeF>
+#include <QString>
+#include <QStringList>
+
+#include "chart/bar_series.h"
+#include "components/regional_settings.h"
+#include "printsheet/impression.h"
+
+namespace kalimbra::testing {
+
+inline void installSheetFonts() {
+    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("Bookman Old Style"), QStringLiteral("URW Bookman"));
+}
+
+inline RegionalSettings frenchSettings() {
+    return RegionalSettings::fromLocale(QLocale(QLocale::French, QLocale::France));
+}
+
+inline RegionalSettings americanSettings() {
+    return RegionalSettings::fromLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+}
+
+// The main window's bars for the sample patient.
+inline void addSampleBars(BarSeries& series) {
+    series.add(81.8, QStringLiteral("ACTUEL"), QColor(126, 93, 126));
+    series.add(62.75, QStringLiteral("IDEAL"), QColor(255, 128, 0));
+}
+
+struct ValueText {
+    const char* box;
+    const char* text;
+};
+
+// The ten texts of the sample patient, as Image11Click copies them.
+inline constexpr ValueText kSampleValues[] = {
+    {"QRLabel2", "BOULIMIC"}, {"QRLabel3", "Maxime"},
+    {"QRLabel4", "17/06/77"}, {"QRLabel5", "05/03/24"},
+    {"QRLabel6", "Masculin"}, {"QRLabel7", "167"},
+    {"QRLabel8", "81,8"},     {"QRLabel10", "62,75"},
+    {"QRLabel12", "19,05"},   {"QRLabel18", "1,30358565737052"},
+};
+
+inline void fillSampleValues(TQuickReportImage& report) {
+    for (const ValueText& value : kSampleValues) {
+        report.setValueText(QString::fromLatin1(value.box), QString::fromUtf8(value.text));
+    }
+}
+
+inline QByteArray runToolBytes(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(30000) || process.exitCode() != 0) {
+        return {};
+    }
+    return process.readAllStandardOutput();
+}
+
+inline QString runTool(const QString& program, const QStringList& arguments) {
+    return QString::fromUtf8(runToolBytes(program, arguments));
+}
+
+// The page as poppler renders it.
+inline QImage pdfPicture(const QString& pdf, int dpi) {
+    return QImage::fromData(
+        runToolBytes(QStringLiteral("pdftoppm"),
+                     {QStringLiteral("-png"), QStringLiteral("-r"), QString::number(dpi), pdf}),
+        "PNG");
+}
+
+inline QColor pixelAt(const QImage& page, QPointF mm, int dpi) {
+    return page.pixelColor((mm * dpi / 25.4).toPoint());
+}
+
+inline int countColour(const QImage& page, const QRectF& mm, int dpi, QRgb colour) {
+    const double scale = dpi / 25.4;
+    const QRect box = QRectF(mm.topLeft() * scale, mm.bottomRight() * scale).toAlignedRect();
+    int count = 0;
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+        for (int x = box.left(); x <= box.right(); ++x) {
+            count += (page.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF) ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+struct PdfWord {
+    QString text;
+    QRectF mm;  // from the page's top-left corner
+};
+
+inline QList<PdfWord> pdfWords(const QString& pdf) {
+    static const QRegularExpression word(QStringLiteral(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">(.*)</word>)re"));
+    constexpr double kMmPerPoint = 25.4 / 72;
+    QList<PdfWord> words;
+    const QString html =
+        runTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    for (auto match = word.globalMatch(html); match.hasNext();) {
+        const QRegularExpressionMatch m = match.next();
+        const QPointF topLeft(m.captured(1).toDouble(), m.captured(2).toDouble());
+        const QPointF bottomRight(m.captured(3).toDouble(), m.captured(4).toDouble());
+        QString text = m.captured(5);
+        text.replace(QLatin1String("&apos;"), QLatin1String("'"))
+            .replace(QLatin1String("&quot;"), QLatin1String("\""))
+            .replace(QLatin1String("&lt;"), QLatin1String("<"))
+            .replace(QLatin1String("&gt;"), QLatin1String(">"))
+            .replace(QLatin1String("&amp;"), QLatin1String("&"));
+        words.append({text, QRectF(topLeft * kMmPerPoint, bottomRight * kMmPerPoint)});
+    }
+    return words;
+}
+
+// The words whose line starts at the top of `box` (mm) and that lie across it,
+// left to right; `overhang` lets a centred text reach past the box's sides.
+inline QList<PdfWord> wordsOfBox(const QList<PdfWord>& words, const QRectF& box,
+                                 double overhang = 0.3) {
+    QList<PdfWord> found;
+    for (const PdfWord& w : words) {
+        if (std::abs(w.mm.top() - box.top()) < 0.3 && w.mm.left() > box.left() - overhang &&
+            w.mm.right() < box.right() + overhang) {
+            found.append(w);
+        }
+    }
+    return found;
+}
+
+inline QString joined(const QList<PdfWord>& words) {
+    QStringList texts;
+    for (const PdfWord& w : words) {
+        texts.append(w.text);
+    }
+    return texts.join(QLatin1Char(' '));
+}
+
+struct PdfInfo {
+    int pages = 0;
+    QSizeF pageSizePoints;
+};
+
+inline PdfInfo pdfInfo(const QString& pdf) {
+    PdfInfo info;
+    const QString text = runTool(QStringLiteral("pdfinfo"), {pdf});
+    static const QRegularExpression pages(QStringLiteral(R"(^Pages:\s+(\d+)$)"),
+                                          QRegularExpression::MultilineOption);
+    static const QRegularExpression size(QStringLiteral(R"(^Page size:\s+([\d.]+) x ([\d.]+) pts)"),
+                                         QRegularExpression::MultilineOption);
+    info.pages = pages.match(text).captured(1).toInt();
+    const auto s = size.match(text);
+    info.pageSizePoints = QSizeF(s.captured(1).toDouble(), s.captured(2).toDouble());
+    return info;
+}
+
+}  // namespace kalimbra::testing

@@ -1,0 +1,275 @@
+#include <QImage>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "printsheet/impression.h"
+#include "printsheet/impression_design.h"
+#include "printsheet/sheet_painter.h"
+#include "sheet_fixture.h"
+
+namespace kalimbra {
+
+using namespace kalimbra::testing;
+
+namespace {
+
+void renderPdf(const SheetContent& content, const QString& path) {
+    QPdfWriter writer(path);
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+    writer.setResolution(1200);
+    QPainter painter(&writer);
+    paintSheet(painter, content);
+}
+
+QImage renderImage(const SheetContent& content, int dpi) {
+    const QSize size(qRound(210 / 25.4 * dpi), qRound(297 / 25.4 * dpi));
+    QImage image(size, QImage::Format_RGB32);
+    image.setDotsPerMeterX(qRound(dpi / 0.0254));
+    image.setDotsPerMeterY(qRound(dpi / 0.0254));
+    image.fill(QColor(0, 0, 0));
+    QPainter painter(&image);
+    paintSheet(painter, content);
+    return image;
+}
+
+struct Pixel {
+    QPointF mm;
+    QRgb colour;
+    const char* what;
+};
+
+QString printedOfBox(const QList<PdfWord>& words, const char* name) {
+    return joined(wordsOfBox(words, findReportElement(name)->box));
+}
+
+}  // namespace
+
+// Renders the sample sheet to a PDF and an image and reads back what a printer
+// would get: the texts with their places, the picture, the colours.
+class SheetPainterTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        installSheetFonts();
+        QVERIFY(m_dir.isValid());
+        m_report = std::make_unique<TQuickReportImage>(&m_main, frenchSettings());
+        addSampleBars(m_main);
+        fillSampleValues(*m_report);
+        const QString pdf = m_dir.filePath(QStringLiteral("sample.pdf"));
+        renderPdf(m_report->content(), pdf);
+        m_info = pdfInfo(pdf);
+        m_words = pdfWords(pdf);
+        QVERIFY(!m_words.isEmpty());
+    }
+
+    void theSheetIsOneA4Page() {
+        QCOMPARE(m_info.pages, 1);
+        QVERIFY(std::abs(m_info.pageSizePoints.width() - 595.28) < 0.5);
+        QVERIFY(std::abs(m_info.pageSizePoints.height() - 841.89) < 0.5);
+    }
+
+    void everyTextStandsAtItsBox_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("expected");
+        const QHash<QString, QString> values = {
+            {"QRLabel2", "BOULIMIC"}, {"QRLabel3", "Maxime"},   {"QRLabel4", "17/06/77"},
+            {"QRLabel5", "05/03/24"}, {"QRLabel6", "Masculin"}, {"QRLabel7", "167"},
+            {"QRLabel8", "81,8"},     {"QRLabel10", "62,75"},   {"QRLabel12", "19,05"},
+            {"QRLabel18", "1,303"},  // cut by the fitting rule to its 49 px box
+        };
+        for (const ReportElement& element : reportDesign()) {
+            const QString name = QString::fromUtf8(element.name);
+            if (element.kind == ReportKind::Label) {
+                QTest::newRow(element.name) << name << QString::fromUtf8(element.text);
+            } else if (element.kind == ReportKind::ValueLabel) {
+                QTest::newRow(element.name) << name << values.value(name);
+            }
+        }
+    }
+    void everyTextStandsAtItsBox() {
+        QFETCH(QString, name);
+        QFETCH(QString, expected);
+        const ReportElement& element = *findReportElement(name.toUtf8().constData());
+        const bool centred = element.alignment & Qt::AlignHCenter;
+        const QList<PdfWord> words = wordsOfBox(m_words, element.box, centred ? 1.0 : 0.3);
+        QCOMPARE(joined(words), expected);
+        QVERIFY(std::abs(words.first().mm.top() - element.box.top()) < 0.05);
+        if (centred) {
+            const double centre = (words.first().mm.left() + words.last().mm.right()) / 2;
+            QVERIFY2(std::abs(centre - element.box.center().x()) < 0.05,
+                     qPrintable(QString::number(centre)));
+        } else {
+            QVERIFY2(std::abs(words.first().mm.left() - element.box.left()) < 0.05,
+                     qPrintable(QString::number(words.first().mm.left())));
+        }
+    }
+
+    void theRemarksAreaStaysBlank() {
+        const QRectF remarks = findReportElement("QRRichText1")->box;
+        for (const PdfWord& word : m_words) {
+            QVERIFY2(!remarks.intersects(word.mm), qPrintable(word.text));
+        }
+    }
+
+    void theChartShowsTheBarsWithTheirMarks() {
+        const QRectF chart = findReportElement("QRChart1")->box;
+        QStringList inChart;
+        for (const PdfWord& word : m_words) {
+            if (chart.contains(word.mm)) {
+                inChart.append(word.text);
+            }
+        }
+        for (const char* text : {"81,8", "62,75", "ACTUEL", "IDEAL"}) {
+            QVERIFY2(inChart.contains(QString::fromUtf8(text)), text);
+        }
+    }
+
+    void theChartMarksFollowTheRegionalSeparators() {
+        BarSeries main;
+        main.add(1234.5, QStringLiteral("ACTUEL"), QColor(126, 93, 126));
+        TQuickReportImage report(&main, americanSettings());
+        const QString pdf = m_dir.filePath(QStringLiteral("american.pdf"));
+        renderPdf(report.content(), pdf);
+        QStringList inChart;
+        for (const PdfWord& word : pdfWords(pdf)) {
+            if (findReportElement("QRChart1")->box.contains(word.mm)) {
+                inChart.append(word.text);
+            }
+        }
+        QVERIFY2(inChart.contains(QStringLiteral("1,234.5")), qPrintable(inChart.join(' ')));
+    }
+
+    void valuesTooWideKeepOnlyWhatFits_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("printed");
+        QTest::newRow("several words") << "QRLabel2"
+                                       << "DE LA FONTAINE MONTGOLFIER"
+                                       << "DE LA FONTAINE";
+        QTest::newRow("negative too wide") << "QRLabel12"
+                                           << "-62,5000000001"
+                                           << "-";
+        QTest::newRow("negative that fits") << "QRLabel12"
+                                            << "-62,5"
+                                            << "-62,5";
+        QTest::newRow("empty") << "QRLabel7"
+                               << ""
+                               << "";
+    }
+    void valuesTooWideKeepOnlyWhatFits() {
+        QFETCH(QString, box);
+        QFETCH(QString, value);
+        QFETCH(QString, printed);
+        BarSeries main;
+        TQuickReportImage report(&main, frenchSettings());
+        fillSampleValues(report);
+        report.setValueText(box, value);
+        const QString pdf = m_dir.filePath(box + QStringLiteral(".pdf"));
+        renderPdf(report.content(), pdf);
+        const QList<PdfWord> words = pdfWords(pdf);
+        QCOMPARE(printedOfBox(words, box.toUtf8().constData()), printed);
+        // The rest is printed nowhere, and the row's caption and unit stay.
+        for (const PdfWord& word : words) {
+            QVERIFY(word.text != QStringLiteral("MONTGOLFIER"));
+            QVERIFY(!word.text.startsWith(QStringLiteral("62,5000")));
+        }
+        QCOMPARE(printedOfBox(words, "QRLabel21"), QStringLiteral("Taille"));
+        QCOMPARE(printedOfBox(words, "QRLabel28"), QStringLiteral("cm"));
+    }
+
+    void picturesRulesAndColoursStandAtTheirPlaces_data() {
+        QTest::addColumn<QPointF>("mm");
+        QTest::addColumn<QColor>("colour");
+        const QColor white(255, 255, 255);
+        QTest::newRow("heading on its mauve box") << QPointF(58, 213) << QColor(126, 93, 126);
+        QTest::newRow("left of the heading box") << QPointF(56.2, 213) << white;
+        QTest::newRow("upper rule") << QPointF(100, 18.73) << QColor(128, 128, 128);
+        QTest::newRow("above the upper rule") << QPointF(100, 18.2) << white;
+        QTest::newRow("lower rule") << QPointF(150, 31.96) << QColor(128, 128, 128);
+        // The strip begins 0.26 mm right of and 4.63 mm below its box's corner.
+        QTest::newRow("strip at mid-height") << QPointF(11.0, 152.75) << QColor(0x85, 0x56, 0x84);
+        QTest::newRow("left of the strip") << QPointF(10.1, 152.75) << white;
+        QTest::newRow("above the strip") << QPointF(12, 14.42) << white;
+    }
+    void picturesRulesAndColoursStandAtTheirPlaces() {
+        QFETCH(QPointF, mm);
+        QFETCH(QColor, colour);
+        constexpr int kDpi = 300;
+        const QImage image = sampleImage(kDpi);
+        const QColor actual = pixelAt(image, mm, kDpi);
+        const int distance = std::abs(actual.red() - colour.red()) +
+                             std::abs(actual.green() - colour.green()) +
+                             std::abs(actual.blue() - colour.blue());
+        QVERIFY2(distance <= 9, qPrintable(actual.name()));
+    }
+
+    void theStripStartsBelowItsBoxTop() {
+        const QImage image = sampleImage(300);
+        const QColor top = pixelAt(image, QPointF(12, 14.9), 300);
+        QVERIFY2(top != QColor(255, 255, 255), qPrintable(top.name()));
+    }
+
+    void theChartMarksAreLightYellow() {
+        const QRectF chart = findReportElement("QRChart1")->box;
+        const QImage image = sampleImage(300);
+        QVERIFY(countColour(image, chart, 300, qRgb(255, 255, 128)) > 0);
+        QCOMPARE(countColour(image, chart, 300, qRgb(255, 255, 183)), 0);
+    }
+
+    void withoutBarsTheChartPrintsNoBarAndNoMark() {
+        BarSeries main;
+        TQuickReportImage report(&main, frenchSettings());
+        const QImage image = renderImage(report.content(), 300);
+        const QRectF chart = findReportElement("QRChart1")->box;
+        QCOMPARE(countColour(image, chart, 300, qRgb(255, 255, 128)), 0);
+        QCOMPARE(countColour(image, chart, 300, qRgb(255, 128, 0)), 0);
+        QVERIFY(countColour(image, chart, 300, qRgb(255, 255, 255)) > 0);
+    }
+
+    void nothingIsDrawnOutsideTheContentBlock() {
+        constexpr int kDpi = 100;
+        const QImage image = sampleImage(kDpi);
+        const double scale = kDpi / 25.4;
+        // One pixel of slack for the block's edges.
+        const QRect block =
+            QRectF(kDetailBandMm.topLeft() * scale, kDetailBandMm.bottomRight() * scale)
+                .toAlignedRect()
+                .adjusted(-1, -1, 1, 1);
+        int drawnOutside = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (!block.contains(x, y) && (image.pixel(x, y) & 0xFFFFFF) != 0) {
+                    ++drawnOutside;
+                }
+            }
+        }
+        QCOMPARE(drawnOutside, 0);
+    }
+
+    void twoRendersOfTheSameSheetAreIdentical() {
+        QCOMPARE(renderImage(m_report->content(), 150), renderImage(m_report->content(), 150));
+    }
+
+private:
+    QImage sampleImage(int dpi) {
+        if (!m_images.contains(dpi)) {
+            m_images.insert(dpi, renderImage(m_report->content(), dpi));
+        }
+        return m_images.value(dpi);
+    }
+
+    QTemporaryDir m_dir;
+    BarSeries m_main;
+    std::unique_ptr<TQuickReportImage> m_report;
+    PdfInfo m_info;
+    QList<PdfWord> m_words;
+    QHash<int, QImage> m_images;
+};
+
+}  // namespace kalimbra
+
+QTEST_MAIN(kalimbra::SheetPainterTest)
+#include "sheet_painter_test.moc"
