@@ -104,7 +104,7 @@ class ApplicationTest(unittest.TestCase):
 
     def click(self, x, y, button=1):
         sx, sy = self.screen_point(x, y)
-        self.x.run("xdotool", "mousemove", "--sync", str(sx), str(sy), "click", "--delay", "0",
+        self.x.run("xdotool", "mousemove", str(sx), str(sy), "click", "--delay", "0",
                    str(button))
 
     def keys(self, *keys):
@@ -137,7 +137,7 @@ class ApplicationTest(unittest.TestCase):
         self.x.run("import", "-window", "root", path)
 
     def window_under(self, sx, sy):
-        out = self.x.run("xdotool", "mousemove", "--sync", str(sx), str(sy), "getmouselocation",
+        out = self.x.run("xdotool", "mousemove", str(sx), str(sy), "getmouselocation",
                          "--shell")
         return int(re.search(r"WINDOW=(\d+)", out).group(1))
 

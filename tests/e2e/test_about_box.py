@@ -44,7 +44,7 @@ class AboutBoxTest(ApplicationTest):
 
     def right_click_box(self, x, y):
         sx, sy = self.box_point(x, y)
-        self.x.run("xdotool", "mousemove", "--sync", str(sx), str(sy), "click", "--delay", "0",
+        self.x.run("xdotool", "mousemove", str(sx), str(sy), "click", "--delay", "0",
                    "3")
 
     def wait_until_closed(self):
@@ -82,14 +82,14 @@ class AboutBoxTest(ApplicationTest):
                 self.assertEqual(self.window_under(*self.box_point(x, y)), main_window)
                 self.assertEqual(self.pixel(*self.box_point(x, y)), behind[name])
         sx, sy = self.box_point(*CUT_AWAY["top-left corner"])
-        self.x.run("xdotool", "mousemove", "--sync", str(sx), str(sy), "click", "--delay", "0",
+        self.x.run("xdotool", "mousemove", str(sx), str(sy), "click", "--delay", "0",
                    "3")
         time.sleep(0.3)
         self.assertEqual(self.visible_windows("A propos"), [box])
 
     def test_keys_leave_the_box_open_and_a_right_click_closes_it(self):
         box = self.open_box()
-        self.x.run("xdotool", "mousemove", "--sync", *map(str, self.box_point(*BACKGROUND)))
+        self.x.run("xdotool", "mousemove", *map(str, self.box_point(*BACKGROUND)))
         self.keys("Escape", "Return", "KP_Enter")
         time.sleep(0.3)
         self.assertEqual(self.visible_windows("A propos"), [box])
@@ -98,7 +98,7 @@ class AboutBoxTest(ApplicationTest):
 
     def test_the_menu_key_closes_the_box(self):
         self.open_box()
-        self.x.run("xdotool", "mousemove", "--sync", *map(str, self.box_point(*BACKGROUND)))
+        self.x.run("xdotool", "mousemove", *map(str, self.box_point(*BACKGROUND)))
         self.keys("Menu")
         self.wait_until_closed()
 

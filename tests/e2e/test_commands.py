@@ -19,7 +19,7 @@ SAMPLE_SUMMARY_END = ("Sexe : Masculin\r\nTaille : 167 cm\r\nPoids actuel : 81,8
 class Commands(ApplicationTest):
     def answer_confirmation(self, key):
         self.modal_window("^Confirmation$")
-        self.x.run("xdotool", "mousemove", "--sync", *map(str, SCREEN_CENTRE))
+        self.x.run("xdotool", "mousemove", *map(str, SCREEN_CENTRE))
         self.keys(key)
 
     def test_copy_answered_with_enter_puts_the_summary_on_the_clipboard(self):

@@ -34,7 +34,7 @@ class StartUp(ApplicationTest):
         self.replace_field_text(*HEIGHT_FIELD, "1,5")
         self.click(*COMPUTE)
         self.modal_window(ERROR_BOX)
-        self.x.run("xdotool", "mousemove", "--sync", "640", "512")
+        self.x.run("xdotool", "mousemove", "640", "512")
         self.keys("ctrl+c")
         self.assertIn("'1,5' n'est pas une valeur entière correcte.", self.wait_for(
             self.clipboard, what="the error box's text"))

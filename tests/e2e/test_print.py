@@ -115,7 +115,7 @@ class PrintQueueTest(ApplicationTest):
 
     def answer_confirmation(self, key):
         self.new_window("^Confirmation$")
-        self.x.run("xdotool", "mousemove", "--sync", *map(str, SCREEN_CENTRE))
+        self.x.run("xdotool", "mousemove", *map(str, SCREEN_CENTRE))
         self.keys(key)
 
     def print_sheet(self):
@@ -125,7 +125,7 @@ class PrintQueueTest(ApplicationTest):
     def copied_text(self):
         """The text of the box under the pointer, copied with Ctrl+C; pressed
         again until the box, just mapped, has taken the key."""
-        self.x.run("xdotool", "mousemove", "--sync", *map(str, SCREEN_CENTRE))
+        self.x.run("xdotool", "mousemove", *map(str, SCREEN_CENTRE))
 
         def copied():
             self.keys("ctrl+c")
@@ -141,7 +141,7 @@ class PrintQueueTest(ApplicationTest):
         self.click(*COPY)
         question = self.new_window("^Confirmation$")
         self.assertEqual(self.visible_windows() - self.windows_at_start, {question})
-        self.x.run("xdotool", "mousemove", "--sync", *map(str, SCREEN_CENTRE))
+        self.x.run("xdotool", "mousemove", *map(str, SCREEN_CENTRE))
         self.keys("Escape")
         self.assert_window_closes(question)
 
