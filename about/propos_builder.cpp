@@ -20,7 +20,8 @@ QString textOf(const char* text) {
 }
 
 QFont fontOf(const AboutFont& design) {
-    QFont font(textOf(design.family));
+    // Resolved at once to the face standing in for it, if start-up mapped one.
+    QFont font(QFont::substitute(textOf(design.family)));
     font.setPixelSize(design.pixelSize);
     font.setBold(design.bold);
     return font;

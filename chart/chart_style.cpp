@@ -4,7 +4,8 @@ namespace kalimbra {
 namespace {
 
 QFont arial(int pixelSize, bool bold) {
-    QFont font(QStringLiteral("Arial"));
+    // Resolved at once to the face standing in for it, if start-up mapped one.
+    QFont font(QFont::substitute(QStringLiteral("Arial")));
     font.setPixelSize(pixelSize);
     font.setBold(bold);
     return font;

@@ -29,7 +29,8 @@ QString textOf(const char* text) {
 }
 
 QFont fontOf(const FontSpec& spec) {
-    QFont font(textOf(spec.family));
+    // Resolved at once to the face standing in for it, if start-up mapped one.
+    QFont font(QFont::substitute(textOf(spec.family)));
     font.setPixelSize(spec.pixelSize);
     font.setBold(spec.bold);
     return font;
