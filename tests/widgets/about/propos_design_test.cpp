@@ -38,7 +38,9 @@ private slots:
         QCOMPARE(control->geometry(), row.box);
         QCOMPARE(control->focusPolicy(), Qt::NoFocus);
         if (row.font.family != nullptr) {
-            QCOMPARE(control->font().family(), QString::fromUtf8(row.font.family));
+            // the design's family, resolved to the face standing in for it
+            QCOMPARE(control->font().family(),
+                     QFont::substitute(QString::fromUtf8(row.font.family)));
             QCOMPARE(control->font().pixelSize(), row.font.pixelSize);
             QCOMPARE(control->font().bold(), row.font.bold);
             QVERIFY(!control->font().italic());

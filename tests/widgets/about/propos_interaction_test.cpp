@@ -192,7 +192,7 @@ private slots:
         QTest::mouseMove(m_box->windowHandle(), label->geometry().center());
         QVERIFY(label->isHovered());
         const QFont hover = label->currentFont();
-        QCOMPARE(hover.family(), QStringLiteral("Arial"));
+        QCOMPARE(hover.family(), QFont::substitute(QStringLiteral("Arial")));
         QCOMPARE(hover.pixelSize(), 16);
         QVERIFY(hover.underline());
         QVERIFY(!hover.bold());

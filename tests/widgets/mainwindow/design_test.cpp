@@ -34,7 +34,8 @@ private slots:
         QVERIFY2(control != nullptr, row.name);
         QCOMPARE(control->geometry(), row.box);
         const FontSpec font = row.font.family != nullptr ? row.font : kFieldFont;
-        QCOMPARE(control->font().family(), QString::fromUtf8(font.family));
+        // the design's family, resolved to the face standing in for it
+        QCOMPARE(control->font().family(), QFont::substitute(QString::fromUtf8(font.family)));
         QCOMPARE(control->font().pixelSize(), font.pixelSize);
         QCOMPARE(control->font().bold(), font.bold);
         if (row.colour != 0) {
