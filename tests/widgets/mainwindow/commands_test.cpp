@@ -1,0 +1,203 @@
+#include <QClipboard>
+#include <QDialog>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "chart/chart_widget.h"
+#include "components/date_mask_edit.h"
+#include "components/flat_combo_box.h"
+#include "components/report_form.h"
+#include "mainwindow/principal.h"
+#include "mainwindow/summary_field.h"
+#include "tests/widgets/support/modal_answer.h"
+
+namespace kalimbra {
+
+using testing::whenModalShows;
+
+namespace {
+
+const QString kCopyQuestion = "Copier la fiche vers le presse papiers ?" + QString(9, ' ');
+const QString kPrintQuestion = "Imprimer le contenu de la fiche en cours ?" + QString(9, ' ');
+
+enum class Answer { Yes, No, Escape, CloseBox };
+
+// Answers the next confirmation, remembering its message.
+void answerConfirmation(Answer answer, QString* message = nullptr) {
+    whenModalShows([answer, message](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        QVERIFY(box != nullptr);
+        if (message != nullptr) {
+            *message = box->text();
+        }
+        switch (answer) {
+            case Answer::Yes:
+                box->defaultButton()->click();
+                break;
+            case Answer::No:
+                box->escapeButton()->click();
+                break;
+            case Answer::Escape:
+                QTest::keyClick(box, Qt::Key_Escape);
+                break;
+            case Answer::CloseBox:
+                box->close();
+                break;
+        }
+    });
+}
+
+// A report form that records what the Print command hands it.
+class RecordingReport : public ReportForm {
+public:
+    QList<std::pair<QString, QString>> values;
+    int prints = 0;
+
+    void setValueText(const QString& box, const QString& text) override {
+        values.append({box, text});
+    }
+    void print() override { ++prints; }
+};
+
+}  // namespace
+
+class CommandsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        m_form = std::make_unique<TForm1>(
+            RegionalSettings::fromLocale(QLocale(QLocale::French, QLocale::France)),
+            QDate(2024, 3, 5));
+        m_form->setReportForm(&m_report);
+        m_form->show();
+        m_form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    }
+    void cleanup() {
+        m_form.reset();
+        m_report = RecordingReport();
+    }
+
+    void newEmptiesThePatientButNotTheExamDate() {
+        auto* birthDate = m_form->findChild<DateMaskEdit*>("MaskEdit1");
+        birthDate->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(birthDate, Qt::Key_5);  // a change pending in the date field
+        QSignalSpy noCheck(birthDate, &DateMaskEdit::checkFailed);
+        m_form->Image5Click();
+        QCOMPARE(field("Edit3")->text(), QString());
+        QCOMPARE(field("Edit4")->text(), QString());
+        QCOMPARE(birthDate->displayText(), QStringLiteral("__/__/__"));
+        QCOMPARE(birthDate->dateText(), QStringLiteral("  /  /  "));
+        QCOMPARE(m_form->findChild<FlatComboBox*>("FlatComboBox1")->selectedText(), QString());
+        QCOMPARE(field("Edit2")->text(), QStringLiteral("000"));
+        QCOMPARE(field("Edit5")->text(), QStringLiteral("00,00"));
+        for (const char* result : {"FlatEdit1", "FlatEdit", "Edit12"}) {
+            QCOMPARE(field(result)->text(), QString());
+        }
+        QCOMPARE(summary(), QString());
+        QCOMPARE(m_form->series()->points().size(), 0);
+        QCOMPARE(m_form->findChild<ChartWidget*>("Chart1")->title(), QStringLiteral(" "));
+        QCOMPARE(QApplication::focusWidget(), field("Edit3"));
+        QCOMPARE(m_form->findChild<DateMaskEdit*>("MaskEdit2")->displayText(),
+                 QStringLiteral("05/03/24"));
+        QTest::qWait(50);
+        QCOMPARE(noCheck.count(), 0);
+    }
+
+    void newThenComputeWithoutASex() {
+        m_form->Image5Click();
+        m_form->Image10Click();
+        QCOMPARE(field("FlatEdit1")->text(), QString());
+        QCOMPARE(m_form->series()->points().size(), 0);
+        QVERIFY(summary().contains("\r\nSexe : \r\nTaille : 000 cm\r\n"));
+    }
+
+    void copyPutsTheSummaryOnTheClipboard() {
+        QGuiApplication::clipboard()->setText("before");
+        QString message;
+        answerConfirmation(Answer::Yes, &message);
+        m_form->Image9Click();
+        QCOMPARE(message, kCopyQuestion);
+        const QString copied = QGuiApplication::clipboard()->text();
+        QCOMPARE(copied, summary());
+        QCOMPARE(copied.count("\r\n"), 9);
+        QVERIFY(!copied.endsWith('\n'));
+        QVERIFY(copied.startsWith("Nom : BOULIMIC\r\n"));
+    }
+
+    void copyAnsweredOtherwiseLeavesTheClipboard_data() {
+        QTest::addColumn<Answer>("answer");
+        QTest::newRow("Non") << Answer::No;
+        QTest::newRow("Escape") << Answer::Escape;
+        QTest::newRow("the close box") << Answer::CloseBox;
+    }
+    void copyAnsweredOtherwiseLeavesTheClipboard() {
+        QFETCH(Answer, answer);
+        QGuiApplication::clipboard()->setText("before");
+        answerConfirmation(answer);
+        m_form->Image9Click();
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+    }
+
+    void copyTakesTheSummaryOfTheLastCompute() {
+        field("Edit5")->setText("90");
+        answerConfirmation(Answer::Yes);
+        m_form->Image9Click();
+        QVERIFY(QGuiApplication::clipboard()->text().contains("Poids actuel : 81,8 kg"));
+    }
+
+    void printHandsTheTenTextsInOrderAfterYes() {
+        m_form->findChild<DateMaskEdit*>("MaskEdit1")->setDateText("1/2/3");
+        QString message;
+        answerConfirmation(Answer::Yes, &message);
+        m_form->Image11Click();
+        QCOMPARE(message, kPrintQuestion);
+        const QList<std::pair<QString, QString>> expected = {
+            {"QRLabel2", "BOULIMIC"}, {"QRLabel3", "Maxime"},
+            {"QRLabel4", " 1/ 2/ 3"}, {"QRLabel5", "05/03/24"},
+            {"QRLabel6", "Masculin"}, {"QRLabel7", "167"},
+            {"QRLabel8", "81,8"},     {"QRLabel10", "62,75"},
+            {"QRLabel12", "19,05"},   {"QRLabel18", "1,30358565737052"},
+        };
+        QCOMPARE(m_report.values, expected);
+        QCOMPARE(m_report.prints, 1);
+    }
+
+    void printAnsweredNoDoesNothing() {
+        answerConfirmation(Answer::No);
+        m_form->Image11Click();
+        QCOMPARE(m_report.values.size(), 0);
+        QCOMPARE(m_report.prints, 0);
+    }
+
+    void aboutShowsTheBoxModallyAndNothingRecomputes() {
+        QDialog about;
+        m_form->setAboutBox(&about);
+        field("Edit5")->setText("90");
+        bool wasModal = false;
+        whenModalShows([&](QWidget* modal) {
+            wasModal = modal == &about;
+            about.reject();
+        });
+        m_form->Image7Click();
+        QVERIFY(wasModal);
+        QVERIFY(!about.isVisible());
+        QCOMPARE(field("FlatEdit")->text(), QStringLiteral("19,05"));
+    }
+
+private:
+    QLineEdit* field(const char* name) const { return m_form->findChild<QLineEdit*>(name); }
+    QString summary() const { return m_form->findChild<SummaryField*>("RichEdit1")->summary(); }
+
+    std::unique_ptr<TForm1> m_form;
+    RecordingReport m_report;
+};
+
+}  // namespace kalimbra
+
+QTEST_MAIN(kalimbra::CommandsTest)
+#include "commands_test.moc"
