@@ -2,9 +2,10 @@
 """Start-up of the application against the minimal baseline window.
 
 Both programs mark the end of their first paint with one "kalimbra.startup"
-logging line written by kalimbra::traceStartupDone(). Two figures each:
-instructions under callgrind up to that function's return (repeatable), and
-the wall time from launch to the line over alternating runs (noisy).
+logging line written by kalimbra::traceStartupDone(). Three figures each:
+instructions under callgrind up to that function's return (repeatable), the
+wall time from launch to the line over alternating runs (noisy), and the peak
+resident memory once started.
 
   bench/startup_bench.py build/release/app/kalimbra build/release/bench/baseline_window
 """
@@ -56,6 +57,23 @@ def wall_seconds(binary):
         x.stop()
 
 
+def peak_resident_kib(binary):
+    """VmHWM once the first paint is done and the start-up has settled."""
+    x = XServer()
+    try:
+        with tempfile.TemporaryFile(mode="w+") as log:
+            process = launch(x, [binary], log)
+            wait_for_trace(process, log, 30)
+            time.sleep(0.5)
+            with open("/proc/%d/status" % process.pid) as status:
+                peak = next(int(line.split()[1]) for line in status if line.startswith("VmHWM:"))
+            process.kill()
+            process.wait()
+            return peak
+    finally:
+        x.stop()
+
+
 def instructions(binary):
     x = XServer()
     folder = tempfile.mkdtemp(prefix="kalimbra-callgrind-")
@@ -96,12 +114,16 @@ def main():
         base_times.append(wall_seconds(args.baseline))
     app_ms = statistics.median(app_times) * 1000
     base_ms = statistics.median(base_times) * 1000
+    app_kib = statistics.median(peak_resident_kib(args.application) for _ in range(3))
+    base_kib = statistics.median(peak_resident_kib(args.baseline) for _ in range(3))
 
     print("%-28s %16s %16s %8s" % ("start-up to first paint", "application", "baseline", "ratio"))
     print("%-28s %16d %16d %8.3f" % ("instructions (callgrind)", app_instructions,
                                      base_instructions, app_instructions / base_instructions))
     print("%-28s %16.1f %16.1f %8.2f" % ("wall time, median ms", app_ms, base_ms, app_ms / base_ms))
-    print("goal: instructions at most 1.3 times the baseline's")
+    print("%-28s %16d %16d %8.2f" % ("peak resident (VmHWM), KiB", app_kib, base_kib,
+                                     app_kib / base_kib))
+    print("goals: instructions and peak memory at most 1.3 times the baseline's")
 
 
 if __name__ == "__main__":

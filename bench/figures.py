@@ -1,0 +1,67 @@
+#!/usr/bin/env python3
+"""All the figures in one table.
+
+Builds the release preset, then runs the number-text benchmark, the start-up
+comparison against the minimal window (instructions, wall time, peak memory),
+the idle benchmark (about box hidden and shown) and the print benchmark, and
+prints their figures against their goals.
+
+  bench/figures.py
+"""
+
+import os
+import re
+import subprocess
+import sys
+
+ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), ".."))
+BUILD = os.path.join(ROOT, "build", "release")
+APP = os.path.join(BUILD, "app", "kalimbra")
+BASELINE = os.path.join(BUILD, "bench", "baseline_window")
+
+
+def run(*command):
+    result = subprocess.run(command, cwd=ROOT, capture_output=True, text=True, check=True)
+    return result.stdout
+
+
+def number(pattern, text):
+    return float(re.search(pattern, text, re.MULTILINE).group(1))
+
+
+def main():
+    run("cmake", "--preset", "release")
+    run("cmake", "--build", "--preset", "release", "--parallel", str(os.cpu_count() or 2))
+
+    numbers = run(os.path.join(BUILD, "bench", "number_text_bench"), "--benchmark_repetitions=5",
+                  "--benchmark_report_aggregates_only=true")
+    startup = run(sys.executable, "bench/startup_bench.py", APP, BASELINE, "--runs", "10")
+    idle = run(sys.executable, "bench/idle_bench.py", APP)
+    printing = run(sys.executable, "bench/print_bench.py", APP)
+
+    rows = [
+        ("start-up instructions / minimal window", number(r"^instructions.*?([\d.]+)$", startup),
+         "<= 1.3"),
+        ("start-up wall time / minimal window", number(r"^wall time.*?([\d.]+)$", startup), "-"),
+        ("peak resident memory / minimal window", number(r"^peak resident.*?([\d.]+)$", startup),
+         "<= 1.3"),
+        ("idle CPU, about box hidden, % of a core", number(r"^hidden\s+CPU ([\d.]+) %", idle),
+         "<= 0.1"),
+        ("idle CPU, about box shown, % of a core", number(r"^shown\s+CPU ([\d.]+) %", idle),
+         "<= 2"),
+        ("print, Enter to queue, median ms", number(r"handed to the queue, median ms\s+([\d.]+)",
+                                                   printing), "<= 100"),
+        ("print job, KB", number(r"captured job, KB\s+([\d.]+)", printing), "<= 300"),
+    ]
+    for figure in ("GeneralNumberText/window", "ParseDecimalNumber/window",
+                   "GeneralNumberText/extreme", "ParseDecimalNumber/extreme"):
+        rows.append(("%s / C library" % figure,
+                     number(re.escape(figure) + r"\s+/.*= ([\d.]+)$", numbers), "<= 1.0"))
+
+    print("%-46s %10s  %s" % ("figure", "value", "goal"))
+    for name, value, goal in rows:
+        print("%-46s %10.3f  %s" % (name, value, goal))
+
+
+if __name__ == "__main__":
+    main()
