@@ -16,6 +16,7 @@ int main() {
     char name[] = "kalimbra";
     char* argv[] = {name, nullptr};
     QApplication application(argc, argv);
+    QGuiApplication::setDesktopFileName(QStringLiteral("kalimbra"));
     QApplication::setApplicationDisplayName(QStringLiteral("KALIMBRA ( Version 2.0 )"));
     kalimbra::installFontSubstitutions();
     kalimbra::installQtTranslations(QLocale::system());

@@ -1,0 +1,272 @@
+"""The Debian package: made by cpack from this build tree, installed with dpkg,
+its files checked, the installed binary started on a private X server, and
+removed again.
+
+Installing under /usr needs root, as in CI. The machine is left as it was
+found, also when a check fails: the package is removed, with any dependency
+that apt had to pull in for it, and a kalimbra package that was already
+installed is never touched.
+"""
+
+import configparser
+import glob
+import os
+import re
+import shutil
+import struct
+import subprocess
+import sys
+import tempfile
+import unittest
+import xml.etree.ElementTree as ElementTree
+import zlib
+
+from kalimbra_e2e import WINDOW, Application, XServer
+
+PACKAGE = "kalimbra"
+SOURCE = os.environ.get("KALIMBRA_SOURCE_DIR", "")
+BUILD = os.environ.get("KALIMBRA_BUILD_DIR", "")
+VERSION = os.environ.get("KALIMBRA_VERSION", "")
+CPACK = os.environ.get("KALIMBRA_CPACK", "cpack")
+
+BINARY = "/usr/bin/kalimbra"
+DESKTOP = "/usr/share/applications/kalimbra.desktop"
+METAINFO = "/usr/share/metainfo/org.example.kalimbra.metainfo.xml"
+SVG_ICON = "/usr/share/icons/hicolor/scalable/apps/kalimbra.svg"
+ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
+PNG_ICONS = {size: "/usr/share/icons/hicolor/%dx%d/apps/kalimbra.png" % (size, size)
+             for size in ICON_SIZES}
+FILES = {BINARY, DESKTOP, METAINFO, SVG_ICON, *PNG_ICONS.values()}
+# The installed file and the committed one it is a copy of.
+COPIES = {DESKTOP: "packaging/kalimbra.desktop",
+          METAINFO: "packaging/org.example.kalimbra.metainfo.xml",
+          SVG_ICON: "assets/icon.svg",
+          **{path: "packaging/icons/kalimbra-%d.png" % size for size, path in PNG_ICONS.items()}}
+# The head's fill in the icon master.
+LAVENDER = (0xb9, 0xa3, 0xe6, 255)
+
+
+def run(*command, check=True):
+    result = subprocess.run(command, capture_output=True, text=True,
+                            env=dict(os.environ, LC_ALL="C.UTF-8",
+                                     DEBIAN_FRONTEND="noninteractive"))
+    if check and result.returncode != 0:
+        raise AssertionError("%s ended with %d:\n%s%s" % (" ".join(command), result.returncode,
+                                                        result.stdout, result.stderr))
+    return result
+
+
+def package_state(package):
+    """dpkg's state letter: "i" installed; "", "n" or "c" (configuration only) absent."""
+    result = run("dpkg-query", "-W", "-f=${db:Status-Abbrev}", package, check=False)
+    return result.stdout[1:2] if result.returncode == 0 else ""
+
+
+def package_present(package):
+    return package_state(package) not in ("", "n", "c")
+
+
+def installed_packages():
+    out = run("dpkg-query", "-W", "-f=${db:Status-Abbrev} ${binary:Package}\n").stdout
+    return {line.split()[1].split(":")[0] for line in out.splitlines() if line.startswith("ii")}
+
+
+def read_png(path):
+    """Width, height and rows of RGBA pixels of an 8-bit RGBA, non-interlaced PNG."""
+    with open(path, "rb") as f:
+        data = f.read()
+    if data[:8] != b"\x89PNG\r\n\x1a\n":
+        raise AssertionError(path + " is no PNG")
+    position, header, compressed = 8, None, b""
+    while position < len(data):
+        length, kind = struct.unpack(">I4s", data[position:position + 8])
+        body = data[position + 8:position + 8 + length]
+        position += 12 + length
+        if kind == b"IHDR":
+            header = struct.unpack(">IIBBBBB", body)
+        elif kind == b"IDAT":
+            compressed += body
+    width, height, depth, colour_type, _, _, interlace = header
+    if (depth, colour_type, interlace) != (8, 6, 0):
+        raise AssertionError("%s: depth %d, colour type %d, interlace %d; want 8-bit RGBA"
+                             % (path, depth, colour_type, interlace))
+    raw, stride, rows, previous = zlib.decompress(compressed), width * 4, [], bytes(width * 4)
+    for y in range(height):
+        start = y * (stride + 1)
+        kind, line = raw[start], bytearray(raw[start + 1:start + 1 + stride])
+        for i in range(stride):
+            left = line[i - 4] if i >= 4 else 0
+            up = previous[i]
+            up_left = previous[i - 4] if i >= 4 else 0
+            if kind == 1:
+                line[i] = (line[i] + left) & 0xff
+            elif kind == 2:
+                line[i] = (line[i] + up) & 0xff
+            elif kind == 3:
+                line[i] = (line[i] + (left + up) // 2) & 0xff
+            elif kind == 4:
+                p = left + up - up_left
+                pa, pb, pc = abs(p - left), abs(p - up), abs(p - up_left)
+                predictor = left if pa <= pb and pa <= pc else up if pb <= pc else up_left
+                line[i] = (line[i] + predictor) & 0xff
+        rows.append([tuple(line[x * 4:x * 4 + 4]) for x in range(width)])
+        previous = bytes(line)
+    return width, height, rows
+
+
+class DebianPackage(unittest.TestCase):
+    maxDiff = None
+
+    @classmethod
+    def setUpClass(cls):
+        if not (SOURCE and BUILD and VERSION):
+            raise AssertionError("KALIMBRA_SOURCE_DIR, KALIMBRA_BUILD_DIR and KALIMBRA_VERSION "
+                                 "must name the source tree, the build tree and the version")
+        if package_present(PACKAGE):
+            raise AssertionError("a %s package is installed on this machine already; this test "
+                                 "would replace it, so it leaves it alone (dpkg -r %s first)"
+                                 % (PACKAGE, PACKAGE))
+        cls.work = tempfile.mkdtemp(prefix="kalimbra-package-")
+        cls.addClassCleanup(shutil.rmtree, cls.work, ignore_errors=True)
+
+        run(CPACK, "-G", "DEB", "-B", cls.work,
+            "--config", os.path.join(BUILD, "CPackConfig.cmake"))
+        debs = glob.glob(os.path.join(cls.work, "*.deb"))
+        if len(debs) != 1:
+            raise AssertionError("cpack made %r, want one .deb" % debs)
+        cls.deb = debs[0]
+
+        cls.pulled_in = set()
+        cls.addClassCleanup(cls.remove_package)
+        before = installed_packages()
+        if run("dpkg", "-i", cls.deb, check=False).returncode != 0:
+            # Dependencies missing: apt installs them and finishes the setup.
+            run("apt-get", "-f", "install", "-y", "--no-install-recommends")
+            cls.pulled_in = installed_packages() - before - {PACKAGE}
+        if package_state(PACKAGE) != "i":
+            raise AssertionError("dpkg left %s in state %r" % (PACKAGE, package_state(PACKAGE)))
+
+    @classmethod
+    def remove_package(cls):
+        if package_present(PACKAGE):
+            run("dpkg", "-r", PACKAGE)
+        if cls.pulled_in:
+            run("apt-get", "purge", "-y", *sorted(cls.pulled_in))
+        left = sorted(path for path in FILES if os.path.lexists(path))
+        if package_present(PACKAGE) or left:
+            raise AssertionError("removal left %s in state %r, and %r"
+                                 % (PACKAGE, package_state(PACKAGE), left))
+
+    def field(self, name):
+        return run("dpkg-deb", "-f", self.deb, name).stdout.strip()
+
+    def test_control_names_the_package_and_its_dependencies(self):
+        self.assertEqual(self.field("Package"), PACKAGE)
+        self.assertEqual(self.field("Version"), VERSION)
+        architecture = run("dpkg", "--print-architecture").stdout.strip()
+        self.assertEqual(self.field("Architecture"), architecture)
+        self.assertIn(self.field("Section"), ("science", "misc"))
+        self.assertRegex(self.field("Maintainer"), r"^[^<>]+ <[^<>@]+@example\.org>$")
+        description = self.field("Description")
+        self.assertIn("poids idéal", description)
+        self.assertIn("ideal weight", description)
+
+        depends = {re.match(r"[\w.+-]+", item.strip()).group()
+                   for item in self.field("Depends").split(",")}
+        self.assertLessEqual({"fonts-liberation2", "fonts-urw-base35", "qt6-translations-l10n"},
+                             depends)
+        # Every library the binary links directly comes from a package it depends on.
+        needed = re.findall(r"\(NEEDED\)\s+Shared library: \[(.+?)\]",
+                            run("readelf", "-d", BINARY).stdout)
+        self.assertIn("libQt6Widgets.so.6", needed)
+        resolved = dict(re.findall(r"^\s*(\S+) => (/\S+)", run("ldd", BINARY).stdout, re.M))
+        for library in needed:
+            # With merged /usr, ldd and dpkg may name a library with or without /usr.
+            path = resolved[library].removeprefix("/usr")
+            owners = [run("dpkg-query", "-S", candidate, check=False).stdout
+                      for candidate in (path, "/usr" + path)]
+            owner = next((out.split(":")[0] for out in owners if out), "no package")
+            self.assertIn(owner, depends, library)
+
+    def test_contents_are_the_binary_the_desktop_entry_the_metainfo_and_the_icons(self):
+        listing = run("dpkg-deb", "-c", self.deb).stdout.splitlines()
+        files = {}
+        for line in listing:
+            mode, owner, _, _, _, path = line.split(None, 5)
+            self.assertEqual(owner, "root/root", line)
+            if not mode.startswith("d"):
+                files[path.removeprefix(".")] = mode
+        self.assertEqual(set(files), FILES)
+        for path, mode in files.items():
+            self.assertEqual(mode, "-rwxr-xr-x" if path == BINARY else "-rw-r--r--", path)
+
+    def test_installed_files_are_the_packages_and_match_the_sources(self):
+        listed = set(run("dpkg-query", "-L", PACKAGE).stdout.split())
+        self.assertLessEqual(FILES, listed)
+        for installed, committed in COPIES.items():
+            with open(installed, "rb") as a, open(os.path.join(SOURCE, committed), "rb") as b:
+                self.assertEqual(a.read(), b.read(), installed)
+        self.assertTrue(os.access(BINARY, os.X_OK))
+        sections = run("readelf", "-S", "-W", BINARY).stdout
+        self.assertNotIn(".debug_info", sections, "the packaged binary is not stripped")
+
+    def test_desktop_entry_is_valid_and_starts_the_installed_binary(self):
+        result = run("desktop-file-validate", DESKTOP, check=False)
+        self.assertEqual((result.returncode, result.stdout + result.stderr), (0, ""))
+        parser = configparser.ConfigParser(interpolation=None)
+        parser.optionxform = str
+        parser.read(DESKTOP, encoding="utf-8")
+        entry = parser["Desktop Entry"]
+        self.assertEqual(shutil.which(entry["Exec"].split()[0], path="/usr/bin"), BINARY)
+        self.assertEqual(entry["Icon"], os.path.splitext(os.path.basename(SVG_ICON))[0])
+        self.assertIn("MedicalSoftware", entry["Categories"].split(";"))
+
+    def test_metainfo_is_valid_and_launches_the_desktop_entry(self):
+        for command in (("validate", METAINFO), ("validate-tree", self.unpacked_tree())):
+            result = run("appstreamcli", command[0], "--no-net", "--strict", "--pedantic",
+                         command[1], check=False)
+            self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
+            self.assertNotRegex(result.stdout, r"(?m)^\s*[EWIP]: ")
+        component = ElementTree.parse(METAINFO).getroot()
+        self.assertEqual(component.findtext("id") + ".metainfo.xml", os.path.basename(METAINFO))
+        self.assertRegex(component.findtext("id"), r"^org\.example\.")
+        self.assertEqual(component.findtext("launchable[@type='desktop-id']"),
+                         os.path.basename(DESKTOP))
+        self.assertEqual(component.findtext("provides/binary"), os.path.basename(BINARY))
+        self.assertIsNotNone(component.find("content_rating"))
+
+    def unpacked_tree(self):
+        tree = tempfile.mkdtemp(dir=self.work)
+        run("dpkg-deb", "-x", self.deb, tree)
+        return tree
+
+    def test_icons_are_the_head_on_a_transparent_ground_at_every_size(self):
+        for size, path in PNG_ICONS.items():
+            with self.subTest(size=size):
+                width, height, rows = read_png(path)
+                self.assertEqual((width, height), (size, size))
+                for x, y in ((0, 0), (size - 1, 0), (size - 1, size - 1)):
+                    self.assertEqual(rows[y][x][3], 0, (x, y))
+                # Inside the skull, clear of the outline, the ear and the eye.
+                self.assertEqual(rows[size * 6 // 32][size * 16 // 32], LAVENDER)
+
+    def test_installed_binary_shows_its_window(self):
+        x = XServer()
+        self.addCleanup(x.stop)
+        app = Application(x)
+        self.addCleanup(app.stop)
+        self.assertEqual(os.readlink("/proc/%d/exe" % app.process.pid), BINARY)
+        app.wait_until_started()
+        windows = subprocess.run(
+            ["xdotool", "search", "--all", "--onlyvisible", "--pid", str(app.process.pid),
+             "--name", "KALIMBRA"], env=x.env(), capture_output=True, text=True).stdout.split()
+        self.assertEqual(len(windows), 1)
+        geometry = x.run("xdotool", "getwindowgeometry", "--shell", windows[0])
+        self.assertIn("WIDTH=%d\nHEIGHT=%d" % WINDOW, geometry)
+
+
+if __name__ == "__main__":
+    if os.geteuid() != 0:
+        print("skipped: installing the package needs root")
+        sys.exit(77)
+    unittest.main(verbosity=2)
