@@ -7,6 +7,7 @@
 
 #include "about/propos.h"
 #include "app/startup.h"
+#include "components/accessibility.h"
 #include "components/regional_settings.h"
 #include "mainwindow/principal.h"
 #include "printsheet/impression.h"
@@ -17,6 +18,7 @@ int main() {
     char* argv[] = {name, nullptr};
     QApplication application(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("kalimbra"));
+    kalimbra::installAccessibility();
     QApplication::setApplicationDisplayName(QStringLiteral("KALIMBRA ( Version 2.0 )"));
     kalimbra::installFontSubstitutions();
     kalimbra::installQtTranslations(QLocale::system());

@@ -6,17 +6,39 @@
 
 #include "chart/bar_series.h"
 #include "chart/chart_painter.h"
+#include "chart/mark_text.h"
 
 namespace kalimbra {
+
+namespace {
+
+// What a screen reader says of the bars: each label with its value box's text.
+QString barsDescription(const BarSeries* series, const ChartStyle& style) {
+    QStringList bars;
+    if (series != nullptr) {
+        for (const BarPoint& point : series->points()) {
+            bars << point.label + QStringLiteral(" : ") +
+                        markText(point.value, style.decimalSeparator, style.thousandsSeparator);
+        }
+    }
+    return bars.isEmpty() ? QStringLiteral("Aucune barre") : bars.join(QStringLiteral(" ; "));
+}
+
+}  // namespace
 
 ChartWidget::ChartWidget(BarSeries* series, QWidget* parent) : QWidget(parent), m_series(series) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::ClickFocus);
     setContextMenuPolicy(Qt::PreventContextMenu);
     setAccessibleName(QStringLiteral("Graphique du poids"));
+    setAccessibleDescription(barsDescription(series, m_style));
     if (series != nullptr) {
-        connect(series, &BarSeries::cleared, this, [this] { update(); });
-        connect(series, &BarSeries::pointAdded, this, [this] { update(); });
+        const auto changed = [this] {
+            setAccessibleDescription(barsDescription(m_series, m_style));
+            update();
+        };
+        connect(series, &BarSeries::cleared, this, changed);
+        connect(series, &BarSeries::pointAdded, this, changed);
     }
 }
 
@@ -37,6 +59,7 @@ QString ChartWidget::title() const {
 
 void ChartWidget::setChartStyle(const ChartStyle& style) {
     m_style = style;
+    setAccessibleDescription(barsDescription(m_series, m_style));
     update();
 }
 

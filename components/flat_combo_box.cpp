@@ -97,11 +97,11 @@ void FlatComboBox::showPopup() {
 void FlatComboBox::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
-    painter.setPen(QColor(FlatLineEdit::kBorderColour));
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    paintFlatBorder(painter, rect());
 
     const QRect button = arrowButtonRect();
-    painter.drawLine(button.topLeft(), button.bottomLeft());
+    painter.fillRect(QRect(button.left(), button.top(), 1, button.height()),
+                     QColor(FlatLineEdit::kBorderColour));
     paintArrow(painter, button.adjusted(1, 0, 0, 0));
 
     const QRect textBox(2, 2, button.left() - 3, height() - 4);

@@ -119,12 +119,18 @@ void FlatLineEdit::rejectKey() {
     emit keyRejected();
 }
 
+void paintFlatBorder(QPainter& painter, const QRect& box) {
+    const QColor border = QColor::fromRgb(FlatLineEdit::kBorderColour);
+    painter.fillRect(QRect(box.left(), box.top(), box.width(), 1), border);
+    painter.fillRect(QRect(box.left(), box.bottom(), box.width(), 1), border);
+    painter.fillRect(QRect(box.left(), box.top(), 1, box.height()), border);
+    painter.fillRect(QRect(box.right(), box.top(), 1, box.height()), border);
+}
+
 void FlatLineEdit::paintEvent(QPaintEvent* event) {
     QLineEdit::paintEvent(event);
     QPainter painter(this);
-    painter.setPen(QColor::fromRgb(kBorderColour));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    paintFlatBorder(painter, rect());
 }
 
 void FlatLineEdit::focusInEvent(QFocusEvent* event) {

@@ -10,6 +10,7 @@
 #include <optional>
 
 class QKeyEvent;
+class QPainter;
 class QValidator;
 
 namespace kalimbra {
@@ -81,5 +82,9 @@ private:
     // none.
     std::optional<QCursor> m_cursorBeforeDrag;
 };
+
+// The flat fields' 1 px border around `box`, filled so that it stays one
+// logical pixel wide on every side at any device pixel ratio.
+void paintFlatBorder(QPainter& painter, const QRect& box);
 
 }  // namespace kalimbra

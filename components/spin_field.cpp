@@ -24,8 +24,7 @@ protected:
         QPainter painter(this);
         const QColor border = QColor::fromRgb(FlatLineEdit::kBorderColour);
         painter.fillRect(rect(), isDown() ? border.lighter(140) : m_field->currentBackground());
-        painter.setPen(border);
-        painter.drawLine(0, 0, 0, height() - 1);
+        painter.fillRect(QRect(0, 0, 1, height()), border);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(Qt::NoPen);
         painter.setBrush(isEnabled() ? QColor(Qt::black) : border);

@@ -165,6 +165,12 @@ void buildMainWindowDesign(QWidget* form, const RegionalSettings& settings, BarS
     for (const ControlRow& row : mainWindowDesign()) {
         applyCommonSettings(createControl(row, form, settings, series), row);
     }
+    for (const ControlRow& row : mainWindowDesign()) {
+        if (row.buddy != nullptr) {
+            form->findChild<QLabel*>(textOf(row.name))
+                ->setBuddy(form->findChild<QWidget*>(textOf(row.buddy)));
+        }
+    }
     const auto order = mainWindowTabOrder();
     for (std::size_t i = 1; i < order.size(); ++i) {
         QWidget::setTabOrder(form->findChild<QWidget*>(textOf(order[i - 1])),

@@ -59,6 +59,7 @@ struct ControlRow {
     int itemHeight = 0;
     double startValue = 0;  // a number field's value, written back as its text
     const char* accessibleName = nullptr;
+    const char* buddy = nullptr;  // the field a caption names, for screen readers
 };
 
 // The window's client size and its default field font.
