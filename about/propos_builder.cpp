@@ -5,6 +5,7 @@
 #include <QPalette>
 
 #include "about/propos_design.h"
+#include "components/design_font.h"
 #include "components/link_label.h"
 #include "components/shadow_label.h"
 #include "components/svg_picture.h"
@@ -20,11 +21,7 @@ QString textOf(const char* text) {
 }
 
 QFont fontOf(const AboutFont& design) {
-    // Resolved at once to the face standing in for it, if start-up mapped one.
-    QFont font(QFont::substitute(textOf(design.family)));
-    font.setPixelSize(design.pixelSize);
-    font.setBold(design.bold);
-    return font;
+    return designFont(design.family, design.pixelSize, design.bold);
 }
 
 SvgPicture* createPicture(const AboutControl& row, QWidget* box) {

@@ -7,6 +7,7 @@
 #include "assessment/compute.h"
 #include "chart/chart_widget.h"
 #include "components/date_mask_edit.h"
+#include "components/design_font.h"
 #include "components/flat_combo_box.h"
 #include "components/link_label.h"
 #include "components/picture_button.h"
@@ -29,11 +30,7 @@ QString textOf(const char* text) {
 }
 
 QFont fontOf(const FontSpec& spec) {
-    // Resolved at once to the face standing in for it, if start-up mapped one.
-    QFont font(QFont::substitute(textOf(spec.family)));
-    font.setPixelSize(spec.pixelSize);
-    font.setBold(spec.bold);
-    return font;
+    return designFont(spec.family, spec.pixelSize, spec.bold);
 }
 
 QLabel* createLabel(const ControlRow& row, QWidget* form) {

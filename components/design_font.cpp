@@ -1,0 +1,12 @@
+#include "components/design_font.h"
+
+namespace kalimbra {
+
+QFont designFont(const char* family, int pixelSize, bool bold) {
+    QFont font(QFont::substitute(QString::fromUtf8(family)));
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    return font;
+}
+
+}  // namespace kalimbra

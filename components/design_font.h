@@ -1,0 +1,12 @@
+// A font as a window's design names it: family, height in pixels, weight.
+#pragma once
+
+#include <QFont>
+
+namespace kalimbra {
+
+// The family is resolved at once to the face standing in for it when start-up
+// mapped one, so that Qt finds the installed face without a search.
+QFont designFont(const char* family, int pixelSize, bool bold);
+
+}  // namespace kalimbra
