@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 #include <QTextBoundaryFinder>
+#include <algorithm>
 
 namespace kalimbra {
 namespace {
@@ -10,19 +11,43 @@ bool endsWord(QChar c) {
     return c == QLatin1Char(' ') || c == QLatin1Char('-');
 }
 
-// The longest leading part of `word` whose width stays below the box's.
+// The mandatory line breaks of Unicode. A box prints one line, and the
+// painter would draw a line feed as a blank that the measure does not count.
+bool breaksLine(QChar c) {
+    switch (c.unicode()) {
+        case u'\n':
+        case u'\v':
+        case u'\f':
+        case u'\r':
+        case 0x0085:
+        case 0x2028:
+        case 0x2029:
+            return true;
+        default:
+            return false;
+    }
+}
+
+QString firstLine(const QString& text) {
+    return text.left(std::find_if(text.begin(), text.end(), breaksLine) - text.begin());
+}
+
+// The longest leading part of `word`, cut between graphemes, whose width stays
+// below the box's. Widths grow with the prefix, so the prefixes that fit come
+// first and a bisection finds the last of them with few measures, however
+// long the word.
 QString longestNarrowerPrefix(const QString& word, int boxWidthPixels,
                               const AdvanceWidth& advance) {
+    QList<qsizetype> ends;
     QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, word);
-    QString best;
     for (qsizetype end = graphemes.toNextBoundary(); end > 0; end = graphemes.toNextBoundary()) {
-        const QString prefix = word.left(end);
-        if (advance(prefix) + 1 >= boxWidthPixels) {
-            break;
-        }
-        best = prefix;
+        ends.append(end);
     }
-    return best;
+    const auto narrower = [&](qsizetype end) {
+        return advance(word.left(end)) + 1 < boxWidthPixels;
+    };
+    const auto firstTooWide = std::partition_point(ends.begin(), ends.end(), narrower);
+    return firstTooWide == ends.begin() ? QString() : word.left(*(firstTooWide - 1));
 }
 
 }  // namespace
@@ -43,7 +68,7 @@ QList<QString> splitWords(const QString& text) {
 }
 
 QString fitLine(const QString& text, int boxWidthPixels, const AdvanceWidth& advance) {
-    const QList<QString> words = splitWords(text);
+    const QList<QString> words = splitWords(firstLine(text));
     QString line;
     for (const QString& word : words) {
         if (advance(line + word) + 1 > boxWidthPixels) {

@@ -3,7 +3,8 @@
 // stays with the word before. A text's width is its advance width plus one
 // pixel at 96 dpi, compared with the box's width in pixels. Words go on the
 // line while its width stays at most the box's; a first word alone too wide
-// is cut to its longest leading part narrower than the box.
+// is cut to its longest leading part narrower than the box. A line break in
+// the text ends what the box can print.
 #pragma once
 
 #include <QFont>

@@ -66,6 +66,10 @@ TEST(FitLine, FollowsTheRuleAtItsBoundaries) {
         {"a minus sign is a word of its own", "-62,5", 3, "-"},
         {"a hyphen stays on the line", "Jean-Pierre", 7, "Jean-"},
         {"a box narrower than any character prints nothing", "abc", 1, ""},
+        {"a line feed ends the line", "ab\ncd", 9, "ab"},
+        {"so does a carriage return", "ab cd\r\nef", 9, "ab cd"},
+        {"so does a line separator", "ab\u2028cd", 9, "ab"},
+        {"a text starting with a line break prints nothing", "\nabc", 9, ""},
     };
     for (const FitCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -77,6 +81,16 @@ TEST(FitLine, NeverCutsInsideALetter) {
     // "e" followed by a combining acute accent: one letter of two code units.
     const QString text = QStringLiteral("ae\u0301b");
     EXPECT_EQ(fitLine(text, 4, oneEach), QStringLiteral("a"));
+}
+
+// Zero-width characters before a wide run: the cut is the same as the rule's
+// one-prefix-after-another reading gives, however long the word.
+TEST(FitLine, CutsALongWordOfZeroWidthCharacters) {
+    const QString word = QString(5000, QChar(0x200B)) + QString(40, QLatin1Char('W'));
+    const auto width = [](const QString& part) {
+        return double(part.count(QLatin1Char('W')) * 10);
+    };
+    EXPECT_EQ(fitLine(word, 49, width), QString(5000, QChar(0x200B)) + QStringLiteral("WWWW"));
 }
 
 // The sheet's value boxes: Arial 12 pt bold at 96 dpi, 16 pixels.
