@@ -5,7 +5,6 @@
 #include <QContextMenuEvent>
 #include <QCursor>
 #include <QDialog>
-#include <QIcon>
 #include <QMouseEvent>
 #include <QScopeGuard>
 #include <QTimer>
@@ -19,6 +18,7 @@
 #include "components/picture_button.h"
 #include "components/report_form.h"
 #include "components/spin_field.h"
+#include "components/svg_icon.h"
 #include "components/window_shape.h"
 #include "mainwindow/design_builder.h"
 #include "mainwindow/principal_design.h"
@@ -38,6 +38,7 @@ const QString kPrintQuestion =
     QStringLiteral("Imprimer le contenu de la fiche en cours ?") + QString(9, QLatin1Char(' '));
 const QString kBirthDateAtStart = QStringLiteral("17/06/1977");
 constexpr int kCornerEllipse = 118;
+constexpr QSize kIconSize(32, 32);
 
 // New's placeholders; the comma is written as such, whatever the separator.
 const QString kNewHeightText = QStringLiteral("000");
@@ -58,7 +59,7 @@ TForm1::TForm1(const RegionalSettings& settings, QDate today, QWidget* parent)
     : QWidget(parent, Qt::Window), m_settings(settings) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(kCaption);
-    setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.svg")));
+    setWindowIcon(svgIcon(QStringLiteral(":/pictures/icon.svg"), kIconSize, devicePixelRatioF()));
     setFixedSize(kMainWindowSize);
     m_series1.setObjectName(QStringLiteral("Series1"));
     buildMainWindowDesign(this, settings, &m_series1);
