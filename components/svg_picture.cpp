@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
+#include "components/svg_render.h"
+
 namespace kalimbra {
 
 SvgPicture::SvgPicture(const QString& resource, QSize naturalSize, QWidget* parent)
@@ -47,15 +49,7 @@ const QPixmap& SvgPicture::pictureFor(qreal ratio) {
     if (!m_cache.isNull() && m_cache.devicePixelRatio() == ratio) {
         return m_cache;
     }
-    const QSize pixels = (QSizeF(m_naturalSize) * ratio).toSize();
-    QPixmap picture(pixels);
-    picture.fill(Qt::transparent);
-    {
-        QPainter painter(&picture);
-        m_renderer->render(&painter, QRectF(QPointF(0, 0), QSizeF(pixels)));
-    }
-    picture.setDevicePixelRatio(ratio);
-    m_cache = picture;
+    m_cache = renderSvg(*m_renderer, m_naturalSize, ratio);
     return m_cache;
 }
 

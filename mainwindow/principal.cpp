@@ -18,7 +18,7 @@
 #include "components/picture_button.h"
 #include "components/report_form.h"
 #include "components/spin_field.h"
-#include "components/svg_icon.h"
+#include "components/svg_render.h"
 #include "components/window_shape.h"
 #include "mainwindow/design_builder.h"
 #include "mainwindow/principal_design.h"

@@ -8,8 +8,8 @@
 #include <QTest>
 #include <optional>
 
-#include "components/svg_icon.h"
 #include "components/svg_picture.h"
+#include "components/svg_render.h"
 
 using kalimbra::SvgPicture;
 

@@ -1,0 +1,25 @@
+#include "components/svg_render.h"
+
+#include <QPainter>
+#include <QSvgRenderer>
+
+namespace kalimbra {
+
+QPixmap renderSvg(QSvgRenderer& renderer, QSize size, qreal ratio) {
+    const QSize pixels = (QSizeF(size) * ratio).toSize();
+    QPixmap picture(pixels);
+    picture.fill(Qt::transparent);
+    {
+        QPainter painter(&picture);
+        renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(pixels)));
+    }
+    picture.setDevicePixelRatio(ratio);
+    return picture;
+}
+
+QIcon svgIcon(const QString& resource, QSize size, qreal ratio) {
+    QSvgRenderer renderer(resource);
+    return QIcon(renderSvg(renderer, size, ratio));
+}
+
+}  // namespace kalimbra
