@@ -29,8 +29,8 @@ QString textOf(const char* text) {
     return QString::fromUtf8(text);
 }
 
-QFont fontOf(const FontSpec& spec) {
-    return designFont(spec.family, spec.pixelSize, spec.bold);
+QFont fontOf(const FontSpec& font) {
+    return designFont(font.family, font.pixelSize, font.bold);
 }
 
 QLabel* createLabel(const ControlRow& row, QWidget* form) {
