@@ -8,6 +8,7 @@
 #include "about/propos.h"
 #include "app/startup.h"
 #include "components/accessibility.h"
+#include "components/design_font.h"
 #include "components/regional_settings.h"
 #include "mainwindow/principal.h"
 #include "printsheet/impression.h"

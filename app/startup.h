@@ -1,15 +1,11 @@
-// The start-up steps around the windows: the faces standing in for the
-// design's fonts, Qt's own French texts, and the window's first place.
+// The start-up steps around the windows: Qt's own French texts and the
+// window's first place.
 #pragma once
 
 class QLocale;
 class QWidget;
 
 namespace kalimbra {
-
-// Arial, MS Sans Serif and Bookman Old Style mapped to the installed faces
-// nearest to them.
-void installFontSubstitutions();
 
 // Qt's own texts (the edit menu of a field, standard buttons) in the
 // language of `locale`, when Qt's translations for it are installed.

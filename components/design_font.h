@@ -5,6 +5,11 @@
 
 namespace kalimbra {
 
+// Arial, MS Sans Serif and Bookman Old Style mapped to the installed faces
+// nearest to them. Liberation Sans has Arial's metrics, so widths and text
+// fitting match.
+void installFontSubstitutions();
+
 // The family is resolved at once to the face standing in for it when start-up
 // mapped one, so that Qt finds the installed face without a search.
 QFont designFont(const char* family, int pixelSize, bool bold);

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "components/design_font.h"
 #include "printsheet/text_fitting.h"
 
 namespace {
@@ -57,7 +58,7 @@ QString textFrom(const std::uint8_t* data, std::size_t size, bool utf16) {
 // measured inside the fitting, unhinted.
 const QFont& valueFont() {
     static const QFont font = [] {
-        QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+        kalimbra::installFontSubstitutions();
         QFont value(QStringLiteral("Arial"));
         value.setPixelSize(16);
         value.setBold(true);

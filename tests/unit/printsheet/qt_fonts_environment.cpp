@@ -6,6 +6,8 @@
 #include <QGuiApplication>
 #include <memory>
 
+#include "components/design_font.h"
+
 namespace {
 
 class QtFontsEnvironment : public ::testing::Environment {
@@ -15,7 +17,7 @@ public:
             qputenv("QT_QPA_PLATFORM", "offscreen");
         }
         m_application = std::make_unique<QGuiApplication>(m_argc, m_argv);
-        QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+        kalimbra::installFontSubstitutions();
     }
     void TearDown() override { m_application.reset(); }
 

@@ -6,6 +6,7 @@
 
 #include "about/propos.h"
 #include "about/propos_design.h"
+#include "components/design_font.h"
 #include "components/link_label.h"
 #include "components/shadow_label.h"
 #include "components/svg_picture.h"
@@ -19,13 +20,7 @@ class ProposDesignTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() {
-        QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
-        QFont::insertSubstitution(QStringLiteral("MS Sans Serif"),
-                                  QStringLiteral("Liberation Sans"));
-        QFont::insertSubstitution(QStringLiteral("Bookman Old Style"),
-                                  QStringLiteral("URW Bookman"));
-    }
+    void initTestCase() { kalimbra::installFontSubstitutions(); }
     void init() { m_box = std::make_unique<TProposForm>(); }
     void cleanup() { m_box.reset(); }
 

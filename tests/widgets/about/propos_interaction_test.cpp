@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "about/propos.h"
+#include "components/design_font.h"
 #include "components/link_label.h"
 #include "tests/widgets/support/modal_answer.h"
 
@@ -56,7 +57,7 @@ class ProposInteractionTest : public QObject {
 
 private slots:
     void initTestCase() {
-        QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+        kalimbra::installFontSubstitutions();
         for (const char* scheme : {"mailto", "https", "http"}) {
             QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &m_opened, "open");
         }

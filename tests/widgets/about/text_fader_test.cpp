@@ -6,6 +6,7 @@
 
 #include "about/propos.h"
 #include "about/propos_design.h"
+#include "components/design_font.h"
 #include "components/text_fader.h"
 
 namespace kalimbra {
@@ -90,13 +91,7 @@ class TextFaderTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() {
-        QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
-        QFont::insertSubstitution(QStringLiteral("MS Sans Serif"),
-                                  QStringLiteral("Liberation Sans"));
-        QFont::insertSubstitution(QStringLiteral("Bookman Old Style"),
-                                  QStringLiteral("URW Bookman"));
-    }
+    void initTestCase() { kalimbra::installFontSubstitutions(); }
 
     void init() {
         m_now = 1000;  // any origin: the cycle starts when the box is created

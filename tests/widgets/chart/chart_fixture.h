@@ -38,11 +38,6 @@ inline ChartStyle printedStyle() {
     return style;
 }
 
-inline void substituteFonts() {
-    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-}
-
 // The chart painted into `target` on a magenta image, with the painter scaled
 // by `scale`, and the layout it was painted by.
 struct Rendered {

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "chart_fixture.h"
+#include "components/design_font.h"
 
 using namespace kalimbra;
 using namespace kalimbra::test;
@@ -13,7 +14,7 @@ class ChartPainterTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { substituteFonts(); }
+    void initTestCase() { kalimbra::installFontSubstitutions(); }
 
     void frontShadesFromWhiteToTheBarColour_data();
     void frontShadesFromWhiteToTheBarColour();

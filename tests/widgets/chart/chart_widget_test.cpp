@@ -6,6 +6,7 @@
 
 #include "chart/chart_widget.h"
 #include "chart_fixture.h"
+#include "components/design_font.h"
 
 using namespace kalimbra;
 using namespace kalimbra::test;
@@ -49,7 +50,7 @@ class ChartWidgetTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { substituteFonts(); }
+    void initTestCase() { kalimbra::installFontSubstitutions(); }
 
     void startsWithABlankTitle();
     void paintsItsSeriesUnderItsTitle_data();

@@ -2,6 +2,7 @@
 #include <QImage>
 #include <QTest>
 
+#include "components/design_font.h"
 #include "components/flat_combo_box.h"
 
 using kalimbra::FlatComboBox;
@@ -45,10 +46,7 @@ class FlatComboBoxTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() {
-        QFont::insertSubstitution(QStringLiteral("MS Sans Serif"),
-                                  QStringLiteral("Liberation Sans"));
-    }
+    void initTestCase() { kalimbra::installFontSubstitutions(); }
 
     void choosesFromTheListOnly_data() {
         QTest::addColumn<int>("startIndex");

@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QUrl>
 
+#include "components/design_font.h"
 #include "components/link_label.h"
 
 using kalimbra::LinkLabel;
@@ -114,7 +115,7 @@ class LinkLabelTest : public QObject {
 
 private slots:
     void initTestCase() {
-        QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+        kalimbra::installFontSubstitutions();
         for (const char* scheme : {"mailto", "https", "http", "file"}) {
             QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &m_opened, "open");
         }

@@ -2,6 +2,7 @@
 #include <QImage>
 #include <QTest>
 
+#include "components/design_font.h"
 #include "components/shadow_label.h"
 
 using kalimbra::ShadowLabel;
@@ -57,10 +58,7 @@ class ShadowLabelTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() {
-        QFont::insertSubstitution(QStringLiteral("Bookman Old Style"),
-                                  QStringLiteral("URW Bookman"));
-    }
+    void initTestCase() { kalimbra::installFontSubstitutions(); }
 
     // The text pixels are white; the shadow shows exactly where the text moved
     // by the shadow size falls outside the text; everything else is the

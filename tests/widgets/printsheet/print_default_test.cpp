@@ -1,6 +1,7 @@
 #include <QPrinterInfo>
 #include <QTest>
 
+#include "components/design_font.h"
 #include "print_queue_fixture.h"
 #include "printsheet/impression.h"
 #include "printsheet/impression_design.h"
@@ -16,7 +17,7 @@ class PrintDefaultTest : public QObject {
 
 private slots:
     void initTestCase() {
-        installSheetFonts();
+        kalimbra::installFontSubstitutions();
         QVERIFY2(!captureFolder().isEmpty(), "run under python3 -m print_queue --variant default");
         QCOMPARE(QPrinterInfo::defaultPrinter().printerName(), queueName());
     }

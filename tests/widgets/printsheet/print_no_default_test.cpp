@@ -1,6 +1,7 @@
 #include <QPrinterInfo>
 #include <QTest>
 
+#include "components/design_font.h"
 #include "print_queue_fixture.h"
 #include "printsheet/impression.h"
 #include "sheet_fixture.h"
@@ -15,7 +16,7 @@ class PrintNoDefaultTest : public QObject {
 
 private slots:
     void initTestCase() {
-        installSheetFonts();
+        kalimbra::installFontSubstitutions();
         QVERIFY2(!captureFolder().isEmpty(),
                  "run under python3 -m print_queue --variant no-default");
         QVERIFY(!QPrinterInfo::availablePrinters().isEmpty());

@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "components/design_font.h"
 #include "print_queue_fixture.h"
 #include "printsheet/impression.h"
 #include "printsheet/impression_design.h"
@@ -36,7 +37,7 @@ class PrintNoPrinterTest : public QObject {
 
 private slots:
     void initTestCase() {
-        installSheetFonts();
+        kalimbra::installFontSubstitutions();
         QVERIFY2(!captureFolder().isEmpty(),
                  "run under python3 -m print_queue --variant none (or empty)");
         QVERIFY(QPrinterInfo::availablePrinters().isEmpty());

@@ -21,11 +21,6 @@
 
 namespace kalimbra::testing {
 
-inline void installSheetFonts() {
-    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("Bookman Old Style"), QStringLiteral("URW Bookman"));
-}
-
 inline RegionalSettings frenchSettings() {
     return RegionalSettings::fromLocale(QLocale(QLocale::French, QLocale::France));
 }

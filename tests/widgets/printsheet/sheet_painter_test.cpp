@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "components/design_font.h"
 #include "printsheet/impression.h"
 #include "printsheet/impression_design.h"
 #include "printsheet/sheet_painter.h"
@@ -53,7 +54,7 @@ class SheetPainterTest : public QObject {
 
 private slots:
     void initTestCase() {
-        installSheetFonts();
+        kalimbra::installFontSubstitutions();
         QVERIFY(m_dir.isValid());
         m_report = std::make_unique<TQuickReportImage>(&m_main, frenchSettings());
         addSampleBars(m_main);
