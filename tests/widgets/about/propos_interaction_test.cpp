@@ -2,7 +2,6 @@
 #define QTEST_QPA_MOUSE_HANDLING
 
 #include <QContextMenuEvent>
-#include <QDesktopServices>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -14,6 +13,7 @@
 #include "components/design_font.h"
 #include "components/link_label.h"
 #include "tests/widgets/support/modal_answer.h"
+#include "tests/widgets/support/opened_urls.h"
 
 namespace kalimbra {
 
@@ -41,32 +41,11 @@ int runModally(TProposForm* box, std::function<void()> act) {
 
 }  // namespace
 
-// Receives the addresses that QDesktopServices is asked to open.
-class OpenedUrls : public QObject {
-    Q_OBJECT
-
-public:
-    QList<QUrl> urls;
-
-public slots:
-    void open(const QUrl& url) { urls << url; }
-};
-
 class ProposInteractionTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() {
-        kalimbra::installFontSubstitutions();
-        for (const char* scheme : {"mailto", "https", "http"}) {
-            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &m_opened, "open");
-        }
-    }
-    void cleanupTestCase() {
-        for (const char* scheme : {"mailto", "https", "http"}) {
-            QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
-        }
-    }
+    void initTestCase() { kalimbra::installFontSubstitutions(); }
     void init() {
         m_opened.urls.clear();
         m_box = std::make_unique<TProposForm>();
@@ -221,7 +200,8 @@ private slots:
     }
 
 private:
-    OpenedUrls m_opened;
+    testing::OpenedUrls m_opened{
+        {QStringLiteral("mailto"), QStringLiteral("https"), QStringLiteral("http")}};
     std::unique_ptr<TProposForm> m_box;
 };
 

@@ -2,7 +2,6 @@
 #define QTEST_QPA_MOUSE_HANDLING
 
 #include <QContextMenuEvent>
-#include <QDesktopServices>
 #include <QFontMetrics>
 #include <QImage>
 #include <QTest>
@@ -10,6 +9,7 @@
 
 #include "components/design_font.h"
 #include "components/link_label.h"
+#include "tests/widgets/support/opened_urls.h"
 
 using kalimbra::LinkLabel;
 
@@ -99,33 +99,11 @@ QRect inkOf(const QImage& image, QRgb colour) {
 
 }  // namespace
 
-// Receives the addresses that QDesktopServices is asked to open.
-class OpenedUrls : public QObject {
-    Q_OBJECT
-
-public:
-    QList<QUrl> urls;
-
-public slots:
-    void open(const QUrl& url) { urls << url; }
-};
-
 class LinkLabelTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() {
-        kalimbra::installFontSubstitutions();
-        for (const char* scheme : {"mailto", "https", "http", "file"}) {
-            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &m_opened, "open");
-        }
-    }
-
-    void cleanupTestCase() {
-        for (const char* scheme : {"mailto", "https", "http", "file"}) {
-            QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
-        }
-    }
+    void initTestCase() { kalimbra::installFontSubstitutions(); }
 
     void init() { m_opened.urls.clear(); }
 
@@ -280,7 +258,8 @@ private slots:
     }
 
 private:
-    OpenedUrls m_opened;
+    kalimbra::testing::OpenedUrls m_opened{{QStringLiteral("mailto"), QStringLiteral("https"),
+                                            QStringLiteral("http"), QStringLiteral("file")}};
 };
 
 QTEST_MAIN(LinkLabelTest)
