@@ -25,7 +25,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "tests", "e2e"))
-from kalimbra_e2e import ORIGIN, XServer  # noqa: E402
+from kalimbra_e2e import ORIGIN, XServer, poll  # noqa: E402
 
 TRACE = "kalimbra.startup"
 ABOUT = (ORIGIN[0] + 525, ORIGIN[1] + 108)  # the About picture on the screen
@@ -94,15 +94,12 @@ def wait_for_trace(process, log, timeout=30):
 
 
 def wait_for_box(x, pid, timeout=10):
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
-        found = subprocess.run(
+    def shown():
+        return subprocess.run(
             ["xdotool", "search", "--all", "--onlyvisible", "--pid", str(pid), "--name",
-             "A propos"], env=x.env(), capture_output=True, text=True).stdout
-        if found.split():
-            return
-        time.sleep(0.02)
-    raise RuntimeError("the about box did not show")
+             "A propos"], env=x.env(), capture_output=True, text=True).stdout.split()
+    if not poll(shown, timeout):
+        raise RuntimeError("the about box did not show")
 
 
 def report(name, figures, cpu_goal):

@@ -25,7 +25,7 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
 import kalimbra_e2e  # noqa: E402
-from kalimbra_e2e import ORIGIN, Application, XServer  # noqa: E402
+from kalimbra_e2e import ORIGIN, Application, XServer, poll  # noqa: E402
 from print_queue import PrintQueue  # noqa: E402
 
 PRINT = (ORIGIN[0] + 470, ORIGIN[1] + 108)
@@ -39,13 +39,10 @@ def print_lines(app):
 
 
 def wait(condition, timeout, what):
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
-        value = condition()
-        if value:
-            return value
-        time.sleep(0.001)
-    raise RuntimeError("timed out waiting for " + what)
+    value = poll(condition, timeout, interval=0.001)
+    if not value:
+        raise RuntimeError("timed out waiting for " + what)
+    return value
 
 
 def confirmation_shown(x, app):

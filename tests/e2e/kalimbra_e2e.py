@@ -22,6 +22,17 @@ ROOT_COLOUR = (255, 0, 255)
 BINARY = os.environ.get("KALIMBRA_BINARY", "")
 
 
+def poll(condition, timeout, interval=0.02):
+    """The first true value of condition() within timeout seconds, else None."""
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        value = condition()
+        if value:
+            return value
+        time.sleep(interval)
+    return None
+
+
 class XServer:
     def __init__(self):
         self.runtime = tempfile.mkdtemp(prefix="kalimbra-e2e-")
@@ -146,13 +157,10 @@ class ApplicationTest(unittest.TestCase):
         return int(out.split()[0]) if out.split() else 0
 
     def wait_for(self, condition, timeout=10, what="condition"):
-        deadline = time.monotonic() + timeout
-        while time.monotonic() < deadline:
-            value = condition()
-            if value:
-                return value
-            time.sleep(0.02)
-        self.fail("timed out waiting for " + what)
+        value = poll(condition, timeout)
+        if not value:
+            self.fail("timed out waiting for " + what)
+        return value
 
     def visible_windows(self, title_pattern):
         """The ids of the application's visible windows whose title matches the pattern."""

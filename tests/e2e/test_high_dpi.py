@@ -8,11 +8,10 @@ Each test runs the application twice, each on its own X server.
 
 import re
 import subprocess
-import time
 import unittest
 
 from consultation_screen import Screenshot, edge_width, scaled_up
-from kalimbra_e2e import BINARY, SCREEN, WINDOW, Application, XServer
+from kalimbra_e2e import BINARY, SCREEN, WINDOW, Application, XServer, poll
 
 ABOUT = (525, 108)  # the About picture, in logical client coordinates
 ABOUT_BOX = (402, 236)
@@ -126,13 +125,10 @@ class HighDpiTest(unittest.TestCase):
         self.double = Run(self, 2)
 
     def wait_for(self, condition, what, timeout=10):
-        deadline = time.monotonic() + timeout
-        while time.monotonic() < deadline:
-            value = condition()
-            if value:
-                return value
-            time.sleep(0.02)
-        self.fail("timed out waiting for " + what)
+        value = poll(condition, timeout)
+        if not value:
+            self.fail("timed out waiting for " + what)
+        return value
 
     def assert_sharper_at_2x(self, normal_shot, normal_origin, double_shot, double_origin, edges):
         for name, box in edges.items():
