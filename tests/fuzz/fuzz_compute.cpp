@@ -11,10 +11,12 @@
 #include "assessment/compute.h"
 #include "assessment/errors.h"
 #include "assessment/sheet_summary.h"
+#include "tests/fuzz/fuzz_check.h"
 
 namespace {
 
 using kalimbra::PatientSheet;
+using kalimbra::fuzzing::check;
 
 PatientSheet sheetFrom(std::string_view bytes) {
     PatientSheet sheet;
@@ -28,12 +30,6 @@ PatientSheet sheetFrom(std::string_view bytes) {
         bytes.remove_prefix(std::min(end + 1, bytes.size()));
     }
     return sheet;
-}
-
-void check(bool condition) {
-    if (!condition) {
-        std::abort();
-    }
 }
 
 }  // namespace

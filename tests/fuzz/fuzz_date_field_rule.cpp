@@ -14,17 +14,15 @@
 
 #include "components/date_field_rule.h"
 #include "components/regional_settings.h"
+#include "tests/fuzz/fuzz_check.h"
+#include "tests/fuzz/fuzz_text_input.h"
 
 namespace {
 
 using kalimbra::kDateFieldLength;
 using kalimbra::kEmptyDatePosition;
-
-void check(bool condition) {
-    if (!condition) {
-        std::abort();
-    }
-}
+using kalimbra::fuzzing::check;
+using kalimbra::fuzzing::textFrom;
 
 // The date separators the regional settings can hand to a date field.
 const std::vector<QChar>& dateSeparators() {
@@ -64,17 +62,6 @@ void checkReadBack(const QString& shown) {
     for (qsizetype i = 0; i < shown.size(); ++i) {
         check(read[i] == (shown[i] == kEmptyDatePosition ? QLatin1Char(' ') : shown[i]));
     }
-}
-
-QString textFrom(const std::uint8_t* data, std::size_t size, bool utf16) {
-    if (!utf16) {
-        return QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    }
-    QString text;
-    for (std::size_t i = 0; i + 1 < size; i += 2) {
-        text.append(QChar(static_cast<char16_t>(data[i] | data[i + 1] << 8)));
-    }
-    return text;
 }
 
 }  // namespace

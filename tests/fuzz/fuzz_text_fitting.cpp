@@ -16,17 +16,15 @@
 
 #include "components/design_font.h"
 #include "printsheet/text_fitting.h"
+#include "tests/fuzz/fuzz_check.h"
+#include "tests/fuzz/fuzz_text_input.h"
 
 namespace {
 
+using kalimbra::fuzzing::check;
+using kalimbra::fuzzing::textFrom;
 // The sheet's box widths in pixels at 96 dpi, and boxes too narrow for a glyph.
 constexpr std::array<int, 8> kBoxWidths = {201, 153, 65, 49, 0, 1, 2, 513};
-
-void check(bool condition) {
-    if (!condition) {
-        std::abort();
-    }
-}
 
 bool isLineBreak(QChar c) {
     switch (c.unicode()) {
@@ -41,17 +39,6 @@ bool isLineBreak(QChar c) {
         default:
             return false;
     }
-}
-
-QString textFrom(const std::uint8_t* data, std::size_t size, bool utf16) {
-    if (!utf16) {
-        return QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    }
-    QString text;
-    for (std::size_t i = 0; i + 1 < size; i += 2) {
-        text.append(QChar(static_cast<char16_t>(data[i] | data[i + 1] << 8)));
-    }
-    return text;
 }
 
 // The value font as the sheet fits it: Arial, 16 px, bold; and as it is
