@@ -18,6 +18,7 @@
 #include "components/accessibility.h"
 #include "mainwindow/principal.h"
 #include "tests/widgets/support/modal_answer.h"
+#include "tests/widgets/support/regional_fixtures.h"
 
 namespace kalimbra {
 
@@ -26,10 +27,6 @@ using testing::whenModalShows;
 namespace {
 
 const QDate kExamDate(2024, 3, 5);
-
-RegionalSettings french() {
-    return RegionalSettings::fromLocale(QLocale(QLocale::French, QLocale::France));
-}
 
 QAccessibleInterface* accessibleChild(QWidget* window, const QString& name) {
     auto* control = window->findChild<QWidget*>(name);
@@ -149,7 +146,7 @@ private slots:
     }
 
     void init() {
-        m_form = std::make_unique<TForm1>(french(), kExamDate);
+        m_form = std::make_unique<TForm1>(testing::frenchSettings(), kExamDate);
         m_form->show();
         m_form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(m_form.get()));  // the first Compute

@@ -14,16 +14,9 @@
 #include <QWidget>
 
 #include "components/regional_settings.h"
+#include "tests/widgets/support/regional_fixtures.h"
 
 namespace kalimbra::testing {
-
-inline RegionalSettings frenchSettings() {
-    return RegionalSettings::fromLocale(QLocale(QLocale::French, QLocale::France));
-}
-
-inline RegionalSettings englishSettings() {
-    return RegionalSettings::fromLocale(QLocale(QLocale::English, QLocale::UnitedStates));
-}
 
 inline const QColor kWhite(255, 255, 255);
 inline const QColor kLightYellow(255, 255, 183);  // 12058623

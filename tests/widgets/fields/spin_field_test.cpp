@@ -25,7 +25,8 @@ namespace {
 std::unique_ptr<SpinField> makeField(Kind kind, Settings settings = Settings::French,
                                      QWidget* parent = nullptr) {
     auto field = std::make_unique<SpinField>(
-        kind, settings == Settings::French ? testing::frenchSettings() : testing::englishSettings(),
+        kind,
+        settings == Settings::French ? testing::frenchSettings() : testing::americanSettings(),
         parent);
     if (kind == Kind::Whole) {
         field->setRange(50, 250);

@@ -13,6 +13,7 @@
 #include "mainwindow/principal.h"
 #include "mainwindow/summary_field.h"
 #include "tests/widgets/support/modal_answer.h"
+#include "tests/widgets/support/regional_fixtures.h"
 
 namespace kalimbra {
 
@@ -69,9 +70,7 @@ class CommandsTest : public QObject {
 
 private slots:
     void init() {
-        m_form = std::make_unique<TForm1>(
-            RegionalSettings::fromLocale(QLocale(QLocale::French, QLocale::France)),
-            QDate(2024, 3, 5));
+        m_form = std::make_unique<TForm1>(testing::frenchSettings(), QDate(2024, 3, 5));
         m_form->setReportForm(&m_report);
         m_form->show();
         m_form->activateWindow();

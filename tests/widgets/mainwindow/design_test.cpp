@@ -11,6 +11,7 @@
 #include "mainwindow/principal.h"
 #include "mainwindow/principal_design.h"
 #include "mainwindow/summary_field.h"
+#include "tests/widgets/support/regional_fixtures.h"
 
 namespace kalimbra {
 
@@ -19,11 +20,7 @@ class DesignTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() {
-        m_form = std::make_unique<TForm1>(
-            RegionalSettings::fromLocale(QLocale(QLocale::French, QLocale::France)),
-            QDate(2024, 3, 5));
-    }
+    void init() { m_form = std::make_unique<TForm1>(testing::frenchSettings(), QDate(2024, 3, 5)); }
     void cleanup() { m_form.reset(); }
 
     void everyControlStandsAtItsBoxWithItsFont_data() { rows(); }

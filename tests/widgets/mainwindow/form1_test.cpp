@@ -11,6 +11,7 @@
 #include "mainwindow/principal.h"
 #include "mainwindow/summary_field.h"
 #include "tests/widgets/support/modal_answer.h"
+#include "tests/widgets/support/regional_fixtures.h"
 
 namespace kalimbra {
 
@@ -19,10 +20,6 @@ using testing::whenModalShows;
 namespace {
 
 const QDate kExamDate(2024, 3, 5);
-
-RegionalSettings french() {
-    return RegionalSettings::fromLocale(QLocale(QLocale::French, QLocale::France));
-}
 
 RegionalSettings american() {
     return RegionalSettings::fromLocale(QLocale(QLocale::English, QLocale::UnitedStates));
@@ -48,7 +45,7 @@ class Form1Test : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { m_form = std::make_unique<TForm1>(french(), kExamDate); }
+    void init() { m_form = std::make_unique<TForm1>(testing::frenchSettings(), kExamDate); }
     void cleanup() { m_form.reset(); }
 
     void creationFillsTheSamplePatient() {

@@ -18,16 +18,9 @@
 #include "chart/bar_series.h"
 #include "components/regional_settings.h"
 #include "printsheet/impression.h"
+#include "tests/widgets/support/regional_fixtures.h"
 
 namespace kalimbra::testing {
-
-inline RegionalSettings frenchSettings() {
-    return RegionalSettings::fromLocale(QLocale(QLocale::French, QLocale::France));
-}
-
-inline RegionalSettings americanSettings() {
-    return RegionalSettings::fromLocale(QLocale(QLocale::English, QLocale::UnitedStates));
-}
 
 // The main window's bars for the sample patient.
 inline void addSampleBars(BarSeries& series) {
