@@ -26,8 +26,8 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "tests", "e2e"))
 from kalimbra_e2e import ORIGIN, XServer, poll  # noqa: E402
+from startup_bench import wait_for_trace  # noqa: E402
 
-TRACE = "kalimbra.startup"
 ABOUT = (ORIGIN[0] + 525, ORIGIN[1] + 108)  # the About picture on the screen
 TICKS = os.sysconf("SC_CLK_TCK")
 
@@ -81,18 +81,6 @@ def measure(pid, seconds):
     }
 
 
-def wait_for_trace(process, log, timeout=30):
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
-        log.seek(0)
-        if TRACE in log.read():
-            return
-        if process.poll() is not None:
-            raise RuntimeError("the program ended before its trace")
-        time.sleep(0.02)
-    raise RuntimeError("no trace within %d s" % timeout)
-
-
 def wait_for_box(x, pid, timeout=10):
     def shown():
         return subprocess.run(
@@ -124,7 +112,7 @@ def main():
             process = subprocess.Popen([args.binary], env=env, stdout=log,
                                        stderr=subprocess.STDOUT)
             try:
-                wait_for_trace(process, log)
+                wait_for_trace(process, log, 30)
                 time.sleep(1.0)  # let the first paint's aftermath settle
                 # the pointer rests away from the window, as it will while shown
                 x.run("xdotool", "mousemove", "--sync", "5", "5")
