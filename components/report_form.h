@@ -3,16 +3,13 @@
 #pragma once
 
 #include <QString>
-
-#include "assessment/errors.h"
+#include <functional>
 
 namespace kalimbra {
 
-// An error of the printing layer, with the French message the user reads.
-class EPrinterError : public Exception {
-public:
-    using Exception::Exception;
-};
+// Receives, on the interface thread, the French message of a print that
+// failed.
+using PrintFailureHandler = std::function<void(const QString& message)>;
 
 class ReportForm {
 public:
@@ -21,10 +18,11 @@ public:
     // Replaces the text of the value box with that object name.
     virtual void setValueText(const QString& box, const QString& text) = 0;
 
-    // Returns once the job has been handed to the print queue, or at once when
-    // nothing can be printed; an error of the printing layer throws
-    // EPrinterError.
-    virtual void print() = 0;
+    // Starts printing the sheet as the value boxes hold it now and returns at
+    // once; the window goes on while the job is handed to the print queue.
+    // A print that fails calls `onFailure`; nothing is said of one that
+    // succeeds.
+    virtual void print(PrintFailureHandler onFailure) = 0;
 };
 
 }  // namespace kalimbra

@@ -189,21 +189,19 @@ void TForm1::Image11Click() {
     if (!askConfirmation(this, kPrintQuestion) || m_reportForm == nullptr) {
         return;
     }
-    guarded(this, [this] {
-        // The texts as the fields show them, nothing computed or checked.
-        const PatientSheet sheet = readSheet();
-        const std::pair<const char*, const std::string*> values[] = {
-            {"QRLabel2", &sheet.NameText},        {"QRLabel3", &sheet.FirstNameText},
-            {"QRLabel4", &sheet.BirthDateText},   {"QRLabel5", &sheet.ExamDateText},
-            {"QRLabel6", &sheet.SexText},         {"QRLabel7", &sheet.HeightText},
-            {"QRLabel8", &sheet.WeightText},      {"QRLabel10", &sheet.IdealWeightText},
-            {"QRLabel12", &sheet.DifferenceText}, {"QRLabel18", &sheet.RatioText},
-        };
-        for (const auto& [box, text] : values) {
-            m_reportForm->setValueText(QString::fromLatin1(box), fromUtf8(*text));
-        }
-        m_reportForm->print();
-    });
+    // The texts as the fields show them, nothing computed or checked.
+    const PatientSheet sheet = readSheet();
+    const std::pair<const char*, const std::string*> values[] = {
+        {"QRLabel2", &sheet.NameText},        {"QRLabel3", &sheet.FirstNameText},
+        {"QRLabel4", &sheet.BirthDateText},   {"QRLabel5", &sheet.ExamDateText},
+        {"QRLabel6", &sheet.SexText},         {"QRLabel7", &sheet.HeightText},
+        {"QRLabel8", &sheet.WeightText},      {"QRLabel10", &sheet.IdealWeightText},
+        {"QRLabel12", &sheet.DifferenceText}, {"QRLabel18", &sheet.RatioText},
+    };
+    for (const auto& [box, text] : values) {
+        m_reportForm->setValueText(QString::fromLatin1(box), fromUtf8(*text));
+    }
+    m_reportForm->print([this](const QString& message) { showErrorBox(this, message); });
 }
 
 void TForm1::Image7Click() {

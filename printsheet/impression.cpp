@@ -1,19 +1,16 @@
 #include "printsheet/impression.h"
 
-#include <QPainter>
-#include <QPrinter>
-#include <QScopeGuard>
+#include <utility>
 
 #include "printsheet/impression_design.h"
-#include "printsheet/print_trace.h"
 #include "printsheet/printed_chart.h"
-#include "printsheet/sheet_printer.h"
 
 namespace kalimbra {
 
 TQuickReportImage::TQuickReportImage(BarSeries* mainSeries, const RegionalSettings& settings,
                                      QObject* parent)
     : QObject(parent), m_link(mainSeries, &m_series1), m_chartStyle(printedChartStyle(settings)) {
+    connect(&m_printJob, &SheetPrintJob::finished, this, &TQuickReportImage::printEnded);
     // Before the first Print each value box holds its name, which no sheet shows.
     for (const ReportElement& element : reportDesign()) {
         if (element.kind == ReportKind::ValueLabel) {
@@ -41,28 +38,23 @@ SheetContent TQuickReportImage::content() const {
     return {m_values, m_series1.points(), m_chartStyle};
 }
 
-void TQuickReportImage::print() {
-    if (m_busy) {
+void TQuickReportImage::print(PrintFailureHandler onFailure) {
+    if (m_printJob.isRunning()) {
         return;
     }
-    m_busy = true;
-    const auto ready = qScopeGuard([this] { m_busy = false; });
-    printOnDefaultPrinter();
+    m_onFailure = std::move(onFailure);
+    m_printJob.start(content());
 }
 
-void TQuickReportImage::printOnDefaultPrinter() {
-    const std::unique_ptr<QPrinter> printer = openDefaultPrinter();
-    if (!printer) {
-        return;
+bool TQuickReportImage::isPrinting() const {
+    return m_printJob.isRunning();
+}
+
+void TQuickReportImage::printEnded(const PrintOutcome& outcome) {
+    const PrintFailureHandler onFailure = std::exchange(m_onFailure, {});
+    if (outcome.result == PrintOutcome::Result::Failed && onFailure) {
+        onFailure(outcome.message);
     }
-    setUpSheetJob(*printer);
-    QPainter painter;
-    beginSheetJob(painter, *printer);
-    emit printStarted();
-    paintSheet(painter, content());
-    // The job goes to the print queue when the painter ends.
-    painter.end();
-    tracePrintDone();
 }
 
 }  // namespace kalimbra

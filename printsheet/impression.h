@@ -13,6 +13,7 @@
 #include "components/regional_settings.h"
 #include "components/report_form.h"
 #include "printsheet/sheet_painter.h"
+#include "printsheet/sheet_print_job.h"
 
 namespace kalimbra {
 
@@ -26,28 +27,26 @@ public:
 
     // A name that is not one of the ten value boxes changes nothing.
     void setValueText(const QString& box, const QString& text) override;
-    // Nothing while a print of the sheet is under way, nor when the system has
-    // no printer. The report is ready again once the print has ended, also
-    // when it failed.
-    void print() override;
+    // Nothing while a print of the sheet is under way. The sheet printed is
+    // the one of this moment. The report is ready again once the print has
+    // ended, also when it failed.
+    void print(PrintFailureHandler onFailure) override;
+    bool isPrinting() const;
 
     QString valueText(const QString& box) const;
     const BarSeries& series1() const;
     // What the next sheet prints.
     SheetContent content() const;
 
-signals:
-    // The job is open on the printer and the page is about to be drawn.
-    void printStarted();
-
 private:
-    void printOnDefaultPrinter();
+    void printEnded(const PrintOutcome& outcome);
 
     BarSeries m_series1;
     SeriesLink m_link;
     ChartStyle m_chartStyle;
     QHash<QString, QString> m_values;
-    bool m_busy = false;
+    SheetPrintJob m_printJob;
+    PrintFailureHandler m_onFailure;
 };
 
 }  // namespace kalimbra

@@ -105,13 +105,16 @@ class PrintQueueTest(ApplicationTest):
 
     def new_window(self, title_pattern):
         """A visible window of the application, opened since start-up, whose title matches."""
+        return self.new_window_within(title_pattern, 10)
+
+    def new_window_within(self, title_pattern, timeout):
         def found():
             out = subprocess.run(["xdotool", "search", "--all", "--onlyvisible", "--pid",
                                   str(self.app.process.pid), "--name", title_pattern],
                                  env=self.x.env(), capture_output=True, text=True).stdout
             fresh = set(out.split()) - self.windows_at_start
             return fresh.pop() if fresh else None
-        return self.wait_for(found, what="a new window named " + title_pattern)
+        return self.wait_for(found, timeout, what="a new window named " + title_pattern)
 
     def answer_confirmation(self, key):
         self.new_window("^Confirmation$")
@@ -195,9 +198,12 @@ class PrintOnTheDefaultPrinter(PrintQueueTest):
 class PrintWithoutAnyPrinter(PrintQueueTest):
     variant = "none"
 
-    def test_nothing_is_printed_and_nothing_is_shown(self):
+    def test_the_error_box_says_that_no_printer_is_installed(self):
         self.print_sheet()
-        self.assert_the_command_has_ended_without_a_message()
+        box = self.new_window(ERROR_BOX_TITLE)
+        self.assertIn("Aucune imprimante installée.", self.copied_text())
+        self.keys("Return")
+        self.assert_window_closes(box)
         self.assertNotIn("kalimbra.print", self.app.wait_for_log(r"kalimbra\.startup"))
 
 

@@ -1,7 +1,7 @@
 """A whole consultation of the sanitized binary under LeakSanitizer.
 
 Start, type a patient, Compute, Copy answered Oui, the about box opened and
-closed, Print answered Oui with no printer, Quit answered Oui: the process
+closed, Print answered Oui with no printer and its error box closed, Quit answered Oui: the process
 ends normally and LeakSanitizer finds no leak outside the suppressed system
 libraries.
 """
@@ -72,8 +72,11 @@ class LeakCheck(SanitizedApplicationTest):
 
         self.command("print")
         self.answer_yes(self.confirmation())
-        # No printer: nothing is printed and nothing is shown.
-        time.sleep(0.5)
+        # No printer: the error box says so; OK closes it.
+        box = self.wait_for(lambda: [w for w in self.dialogs() if w.kind == Window.ERROR_BOX],
+                            timeout=30, what="the error box")[0]
+        self.wait_for_focus(box)
+        self.answer_yes(box)
         self.assertEqual(self.dialogs(), [])
 
         self.command("quit")

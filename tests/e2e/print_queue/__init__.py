@@ -8,6 +8,7 @@ reach it through CUPS_SERVER; the machine's own printers are never touched.
 
 Variants:
   "default"     one raw capture queue, made the default
+  "failing"     one raw queue whose backend fails every job, made the default
   "no-default"  two raw capture queues, neither the default
   "empty"       the scheduler runs with no queue
   "none"        no scheduler at all (CUPS_SERVER names a socket nobody serves)
@@ -16,11 +17,12 @@ Variants:
 import glob
 import os
 import shutil
+import signal
 import subprocess
 import tempfile
 import time
 
-VARIANTS = ("default", "no-default", "empty", "none")
+VARIANTS = ("default", "failing", "no-default", "empty", "none")
 QUEUE = "kalimbra-capture"
 SECOND_QUEUE = "kalimbra-capture-2"
 _HERE = os.path.dirname(os.path.abspath(__file__))
@@ -128,9 +130,13 @@ class PrintQueue:
             self.add_queue(SECOND_QUEUE)
         if self.variant == "default":
             self.make_default(QUEUE)
+        if self.variant == "failing":
+            self._admin("lpadmin", "-p", QUEUE, "-E", "-v", "failing:/", "-m", "raw")
+            self.make_default(QUEUE)
 
     def stop(self):
         if self.process is not None and self.process.poll() is None:
+            os.kill(self.process.pid, signal.SIGCONT)
             self.process.terminate()
             try:
                 self.process.wait(timeout=10)
@@ -146,6 +152,29 @@ class PrintQueue:
 
     def make_default(self, name):
         self._admin("lpadmin", "-d", name)
+
+    # misbehaviour
+    def freeze(self):
+        """The scheduler stops answering: its clients' calls wait."""
+        os.kill(self.process.pid, signal.SIGSTOP)
+
+    def resume(self):
+        os.kill(self.process.pid, signal.SIGCONT)
+
+    def kill(self):
+        """The scheduler dies at once, frozen or not."""
+        self.process.kill()
+        self.process.wait(timeout=10)
+
+    def reject(self, name=QUEUE):
+        """The queue refuses new jobs (server-error-not-accepting-jobs)."""
+        self._admin("cupsreject", name)
+
+    def jobs_taken(self):
+        """The number of jobs the scheduler holds, finished or not."""
+        out = subprocess.run(["lpstat", "-W", "all", "-o"], env=dict(self.env(), LC_ALL="C"),
+                             capture_output=True, text=True).stdout
+        return len(out.splitlines())
 
     # captured jobs
     def jobs(self):
@@ -194,10 +223,11 @@ class PrintQueue:
             target = os.path.join(_SYSTEM_SERVER_BIN, program_folder)
             if os.path.isdir(target):
                 os.symlink(target, self._path("bin", program_folder))
-        backend = self._path("bin", "backend", "capture")
-        shutil.copyfile(os.path.join(_HERE, "capture_backend"), backend)
-        # A root-owned backend of mode 0700 runs as root, so it may write the capture folder.
-        os.chmod(backend, 0o700)
+        for name in ("capture", "failing"):
+            backend = self._path("bin", "backend", name)
+            shutil.copyfile(os.path.join(_HERE, name + "_backend"), backend)
+            # A root-owned backend of mode 0700 runs as root, so it may write the capture folder.
+            os.chmod(backend, 0o700)
         with open(self._path("cupsd.conf"), "w", encoding="utf-8") as conf:
             conf.write(_CUPSD_CONF.format(root=self.root))
         with open(self._path("cups-files.conf"), "w", encoding="utf-8") as conf:

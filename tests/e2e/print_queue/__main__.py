@@ -4,7 +4,8 @@
 
 The command finds the scheduler through CUPS_SERVER, the capture folder
 through KALIMBRA_CAPTURE_DIR and the queue's name through
-KALIMBRA_PRINT_QUEUE. The scheduler is stopped when the command ends, also on
+KALIMBRA_PRINT_QUEUE, and the scheduler's process through KALIMBRA_CUPSD_PID
+(none for the variant "none"). The scheduler is stopped when the command ends, also on
 failure or on SIGTERM. The exit status is the command's.
 """
 
@@ -27,6 +28,8 @@ def main():
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(128 + signal.SIGTERM))
     with PrintQueue(args.variant) as queue:
         env = dict(queue.env(), KALIMBRA_CAPTURE_DIR=queue.capture, KALIMBRA_PRINT_QUEUE=QUEUE)
+        if queue.process is not None:
+            env["KALIMBRA_CUPSD_PID"] = str(queue.process.pid)
         return subprocess.run(command, env=env).returncode
 
 

@@ -56,11 +56,15 @@ class RecordingReport : public ReportForm {
 public:
     QList<std::pair<QString, QString>> values;
     int prints = 0;
+    PrintFailureHandler onFailure;
 
     void setValueText(const QString& box, const QString& text) override {
         values.append({box, text});
     }
-    void print() override { ++prints; }
+    void print(PrintFailureHandler handler) override {
+        ++prints;
+        onFailure = std::move(handler);
+    }
 };
 
 }  // namespace
@@ -164,6 +168,24 @@ private slots:
         };
         QCOMPARE(m_report.values, expected);
         QCOMPARE(m_report.prints, 1);
+    }
+
+    void aPrintThatFailsLaterShowsTheErrorBoxOverTheWindow() {
+        answerConfirmation(Answer::Yes);
+        m_form->Image11Click();
+        QVERIFY(m_report.onFailure);
+        QString shown;
+        QWidget* parent = nullptr;
+        whenModalShows([&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            QVERIFY(box != nullptr);
+            shown = box->text();
+            parent = box->parentWidget();
+            box->accept();
+        });
+        m_report.onFailure(QStringLiteral("Le serveur d'impression ne répond pas"));
+        QCOMPARE(shown, QStringLiteral("Le serveur d'impression ne répond pas."));
+        QCOMPARE(parent, m_form.get());
     }
 
     void printAnsweredNoDoesNothing() {

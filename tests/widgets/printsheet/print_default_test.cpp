@@ -1,5 +1,5 @@
-#include <QPrinterInfo>
 #include <QTest>
+#include <csignal>
 
 #include "components/design_font.h"
 #include "print_queue_fixture.h"
@@ -11,6 +11,15 @@ namespace kalimbra {
 
 using namespace kalimbra::testing;
 
+namespace {
+
+// The scheduler's process, from the pid file the private queue keeps.
+pid_t schedulerPid() {
+    return static_cast<pid_t>(qEnvironmentVariableIntValue("KALIMBRA_CUPSD_PID"));
+}
+
+}  // namespace
+
 // print() on a private queue that is the default printer.
 class PrintDefaultTest : public QObject {
     Q_OBJECT
@@ -19,7 +28,7 @@ private slots:
     void initTestCase() {
         kalimbra::installFontSubstitutions();
         QVERIFY2(!captureFolder().isEmpty(), "run under python3 -m print_queue --variant default");
-        QCOMPARE(QPrinterInfo::defaultPrinter().printerName(), queueName());
+        QVERIFY(schedulerPid() > 0);
     }
 
     void printHandsOneA4PageToTheQueueUnderTheReportTitle() {
@@ -29,8 +38,8 @@ private slots:
         fillSampleValues(report);
         const int before = jobsTakenByTheScheduler();
         const PrintTraceCounter traces;
-        report.print();
-        // The job is handed over when print() returns, and only then traced.
+        QCOMPARE(printAndWait(report), QString());
+        // The job is handed over when the print ends, and only then traced.
         QCOMPARE(jobsTakenByTheScheduler(), before + 1);
         QCOMPARE(traces.count(), 1);
 
@@ -57,7 +66,7 @@ private slots:
         addSampleBars(main);
         TQuickReportImage report(&main, frenchSettings());
         const int before = static_cast<int>(capturedJobs().size());
-        report.print();
+        QCOMPARE(printAndWait(report), QString());
         QTRY_COMPARE_WITH_TIMEOUT(capturedJobs().size(), before + 1, 15000);
         constexpr int kDpi = 100;
         const QImage page = pdfPicture(capturedJobs().last().pdf, kDpi);
@@ -66,23 +75,38 @@ private slots:
                 0);
     }
 
-    void aPrintConfirmedWhileOneIsUnderWayProducesNoSecondSheet() {
+    void theSheetIsTheOneOfTheMomentPrintWasCalled() {
+        BarSeries main;
+        addSampleBars(main);
+        TQuickReportImage report(&main, frenchSettings());
+        fillSampleValues(report);
+        const int before = static_cast<int>(capturedJobs().size());
+        report.print({});
+        report.setValueText(QStringLiteral("QRLabel2"), QStringLiteral("AUTRE"));
+        main.clear();
+        QTRY_VERIFY_WITH_TIMEOUT(!report.isPrinting(), 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(capturedJobs().size(), before + 1, 15000);
+        const QString pdf = capturedJobs().last().pdf;
+        QCOMPARE(joined(wordsOfBox(pdfWords(pdf), findReportElement("QRLabel2")->box)),
+                 QStringLiteral("BOULIMIC"));
+        QVERIFY(countColour(pdfPicture(pdf, 100), findReportElement("QRChart1")->box, 100,
+                            qRgb(255, 255, 128)) > 0);
+    }
+
+    void aPrintStartedWhileOneIsUnderWayProducesNoSecondSheet() {
         BarSeries main;
         TQuickReportImage report(&main, frenchSettings());
-        int nestedPrints = 0;
-        const auto nested = connect(&report, &TQuickReportImage::printStarted, this, [&] {
-            if (nestedPrints++ == 0) {
-                report.print();
-            }
-        });
         const int before = jobsTakenByTheScheduler();
-        report.print();
-        QCOMPARE(nestedPrints, 1);
+        int failures = 0;
+        report.print([&](const QString&) { ++failures; });
+        QVERIFY(report.isPrinting());
+        report.print([&](const QString&) { ++failures; });
+        QTRY_VERIFY_WITH_TIMEOUT(!report.isPrinting(), 60000);
+        QCOMPARE(failures, 0);
         QCOMPARE(jobsTakenByTheScheduler(), before + 1);
 
         // Ready again once that print has ended.
-        disconnect(nested);
-        report.print();
+        QCOMPARE(printAndWait(report), QString());
         QCOMPARE(jobsTakenByTheScheduler(), before + 2);
     }
 
@@ -92,13 +116,54 @@ private slots:
         TQuickReportImage report(&main, frenchSettings());
         fillSampleValues(report);
         const int before = static_cast<int>(capturedJobs().size());
-        report.print();
-        report.print();
+        QCOMPARE(printAndWait(report), QString());
+        QCOMPARE(printAndWait(report), QString());
         QTRY_COMPARE_WITH_TIMEOUT(capturedJobs().size(), before + 2, 15000);
         const QList<CapturedJob> jobs = capturedJobs();
         const QImage first = pdfPicture(jobs[before].pdf, 50);
         QVERIFY(!first.isNull());
         QCOMPARE(pdfPicture(jobs[before + 1].pdf, 50), first);
+    }
+
+    void aQueueThatRefusesJobsEndsInTheServersReason() {
+        BarSeries main;
+        TQuickReportImage report(&main, frenchSettings());
+        const int before = jobsTakenByTheScheduler();
+        QCOMPARE(runClient(QStringLiteral("cupsreject"), {queueName()}, nullptr), 0);
+        const PrintTraceCounter traces;
+        const QString message = printAndWait(report);
+        QCOMPARE(runClient(QStringLiteral("cupsaccept"), {queueName()}, nullptr), 0);
+        QVERIFY2(
+            message.startsWith(QStringLiteral("Le serveur d'impression a refusé l'impression : ")),
+            qPrintable(message));
+        // The reason, in the language of the regional settings, names the queue.
+        QVERIFY2(message.contains(queueName()), qPrintable(message));
+        QCOMPARE(traces.count(), 0);
+        QCOMPARE(jobsTakenByTheScheduler(), before);
+        QCOMPARE(printAndWait(report), QString());
+    }
+
+    void aSchedulerThatStallsAndResumesGetsTheJob() {
+        BarSeries main;
+        TQuickReportImage report(&main, frenchSettings());
+        const int before = jobsTakenByTheScheduler();
+        QCOMPARE(::kill(schedulerPid(), SIGSTOP), 0);
+        report.print({});
+        QTest::qWait(3000);
+        QVERIFY(report.isPrinting());
+        QCOMPARE(::kill(schedulerPid(), SIGCONT), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(!report.isPrinting(), 60000);
+        QCOMPARE(jobsTakenByTheScheduler(), before + 1);
+    }
+
+    // Last: the scheduler does not answer for longer than a print may take.
+    void aSchedulerThatNeverAnswersEndsThePrintWithinItsTimeLimit() {
+        BarSeries main;
+        TQuickReportImage report(&main, frenchSettings());
+        QCOMPARE(::kill(schedulerPid(), SIGSTOP), 0);
+        const QString message = printAndWait(report, 60000);
+        QCOMPARE(::kill(schedulerPid(), SIGCONT), 0);
+        QCOMPARE(message, QStringLiteral("Le serveur d'impression ne répond pas"));
     }
 };
 

@@ -1,4 +1,3 @@
-#include <QPrinterInfo>
 #include <QTest>
 
 #include "components/design_font.h"
@@ -19,8 +18,6 @@ private slots:
         kalimbra::installFontSubstitutions();
         QVERIFY2(!captureFolder().isEmpty(),
                  "run under python3 -m print_queue --variant no-default");
-        QVERIFY(!QPrinterInfo::availablePrinters().isEmpty());
-        QVERIFY(QPrinterInfo::defaultPrinter().isNull());
     }
 
     void withoutADefaultPrinterPrintFailsAndTheNextPrintWorks() {
@@ -28,13 +25,7 @@ private slots:
         TQuickReportImage report(&main, frenchSettings());
         fillSampleValues(report);
         const PrintTraceCounter traces;
-        QString message;
-        try {
-            report.print();
-        } catch (const EPrinterError& error) {
-            message = QString::fromUtf8(error.what());
-        }
-        QCOMPARE(message, QStringLiteral("Aucune imprimante par défaut sélectionnée"));
+        QCOMPARE(printAndWait(report), QStringLiteral("Aucune imprimante par défaut sélectionnée"));
         QCOMPARE(jobsTakenByTheScheduler(), 0);
         QCOMPARE(traces.count(), 0);
         // The value boxes keep the texts of that failed Print.
@@ -42,7 +33,7 @@ private slots:
 
         QCOMPARE(runClient(QStringLiteral("lpadmin"), {QStringLiteral("-d"), queueName()}, nullptr),
                  0);
-        report.print();
+        QCOMPARE(printAndWait(report), QString());
         QCOMPARE(jobsTakenByTheScheduler(), 1);
         QCOMPARE(traces.count(), 1);
     }

@@ -10,6 +10,10 @@
 #include <QProcess>
 #include <QStringList>
 #include <QTest>
+#include <atomic>
+#include <memory>
+
+#include "printsheet/impression.h"
 
 namespace kalimbra::testing {
 
@@ -70,6 +74,24 @@ inline int jobsTakenByTheScheduler() {
     return static_cast<int>(out.split(QLatin1Char('\n'), Qt::SkipEmptyParts).size());
 }
 
+// The scheduler's state, as lpstat tells it, e.g. "scheduler is running".
+inline QString schedulerState() {
+    QString out;
+    runClient(QStringLiteral("lpstat"), {QStringLiteral("-r")}, &out);
+    return out.trimmed();
+}
+
+// Prints the report and waits until that print has ended; the message of a
+// failed print, empty when it succeeded.
+inline QString printAndWait(TQuickReportImage& report, int timeoutMs = 60000) {
+    const auto failure = std::make_shared<QString>();
+    report.print([failure](const QString& message) { *failure = message; });
+    if (!QTest::qWaitFor([&] { return !report.isPrinting(); }, timeoutMs)) {
+        return QStringLiteral("(still printing)");
+    }
+    return *failure;
+}
+
 // Counts the lines of the logging category "kalimbra.print", turned on.
 class PrintTraceCounter {
 public:
@@ -93,7 +115,8 @@ private:
         }
     }
 
-    static inline int s_count = 0;
+    // Written from the print's worker thread.
+    static inline std::atomic<int> s_count = 0;
     static inline QtMessageHandler s_previous = nullptr;
 };
 
