@@ -18,6 +18,7 @@ ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), ".."))
 BUILD = os.path.join(ROOT, "build", "release")
 APP = os.path.join(BUILD, "app", "kalimbra")
 BASELINE = os.path.join(BUILD, "bench", "baseline_window")
+FIRST_SCREEN = os.path.join(BUILD, "bench", "first_screen_window")
 
 
 def run(*command):
@@ -35,16 +36,22 @@ def main():
 
     numbers = run(os.path.join(BUILD, "bench", "number_text_bench"), "--benchmark_repetitions=5",
                   "--benchmark_report_aggregates_only=true")
-    startup = run(sys.executable, "bench/startup_bench.py", APP, BASELINE, "--runs", "10")
+    startup = run(sys.executable, "bench/startup_bench.py", APP, FIRST_SCREEN, BASELINE,
+                  "--runs", "30")
     idle = run(sys.executable, "bench/idle_bench.py", APP)
     printing = run(sys.executable, "bench/print_bench.py", APP)
 
     rows = [
-        ("start-up instructions / minimal window", number(r"^instructions.*?([\d.]+)$", startup),
-         "<= 1.3"),
-        ("start-up wall time / minimal window", number(r"^wall time.*?([\d.]+)$", startup), "-"),
-        ("peak resident memory / minimal window", number(r"^peak resident.*?([\d.]+)$", startup),
-         "<= 1.3"),
+        ("start-up instructions / first screen by hand",
+         number(r"^instructions.*?([\d.]+) +[\d.]+$", startup), "<= 1.10"),
+        ("start-up instructions / minimal window",
+         number(r"^instructions.*?([\d.]+)$", startup), "-"),
+        ("start-up wall time, median / first screen by hand",
+         number(r"^wall time, median.*?([\d.]+) +[\d.]+$", startup), "-"),
+        ("start-up wall time, median / minimal window",
+         number(r"^wall time, median.*?([\d.]+)$", startup), "-"),
+        ("peak resident memory / minimal window",
+         number(r"^peak resident.*?([\d.]+)$", startup), "<= 1.10"),
         ("idle CPU, about box hidden, % of a core", number(r"^hidden\s+CPU ([\d.]+) %", idle),
          "<= 0.1"),
         ("idle CPU, about box shown, % of a core", number(r"^shown\s+CPU ([\d.]+) %", idle),

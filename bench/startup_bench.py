@@ -1,13 +1,18 @@
 #!/usr/bin/env python3
-"""Start-up of the application against the minimal baseline window.
+"""Start-up of the application against two floors.
 
-Both programs mark the end of their first paint with one "kalimbra.startup"
-logging line written by kalimbra::traceStartupDone(). Three figures each:
-instructions under callgrind up to that function's return (repeatable), the
-wall time from launch to the line over alternating runs (noisy), and the peak
-resident memory once started.
+The first screen painted by hand (bench/first_screen_window.cpp: the same
+pixels of text and background with no widget) is what this screen cannot cost
+less than; the minimal window (bench/baseline_window.cpp) is what any Qt
+window costs. All three programs mark the end of their first paint with one
+"kalimbra.startup" logging line written by kalimbra::traceStartupDone(). Three
+figures each: instructions under callgrind up to that function's return
+(repeatable), the wall time from launch to the line over alternating runs
+(noisy: the minimum and the median), and the peak resident memory once
+started.
 
-  bench/startup_bench.py build/release/app/kalimbra build/release/bench/baseline_window
+  bench/startup_bench.py build/release/app/kalimbra \
+      build/release/bench/first_screen_window build/release/bench/baseline_window
 """
 
 import argparse
@@ -102,28 +107,34 @@ def instructions(binary):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("application")
-    parser.add_argument("baseline")
-    parser.add_argument("--runs", type=int, default=10)
+    parser.add_argument("floor", help="the first screen painted by hand")
+    parser.add_argument("baseline", help="the minimal window")
+    parser.add_argument("--runs", type=int, default=30)
     args = parser.parse_args()
+    programs = (args.application, args.floor, args.baseline)
 
-    app_instructions = instructions(args.application)
-    base_instructions = instructions(args.baseline)
-    app_times, base_times = [], []
+    counted = [instructions(program) for program in programs]
+    times = [[] for _ in programs]
     for _ in range(args.runs):
-        app_times.append(wall_seconds(args.application))
-        base_times.append(wall_seconds(args.baseline))
-    app_ms = statistics.median(app_times) * 1000
-    base_ms = statistics.median(base_times) * 1000
-    app_kib = statistics.median(peak_resident_kib(args.application) for _ in range(3))
-    base_kib = statistics.median(peak_resident_kib(args.baseline) for _ in range(3))
+        for program, runs in zip(programs, times):
+            runs.append(wall_seconds(program) * 1000)
+    peaks = [statistics.median(peak_resident_kib(program) for _ in range(3))
+             for program in programs]
 
-    print("%-28s %16s %16s %8s" % ("start-up to first paint", "application", "baseline", "ratio"))
-    print("%-28s %16d %16d %8.3f" % ("instructions (callgrind)", app_instructions,
-                                     base_instructions, app_instructions / base_instructions))
-    print("%-28s %16.1f %16.1f %8.2f" % ("wall time, median ms", app_ms, base_ms, app_ms / base_ms))
-    print("%-28s %16d %16d %8.2f" % ("peak resident (VmHWM), KiB", app_kib, base_kib,
-                                     app_kib / base_kib))
-    print("goals: instructions and peak memory at most 1.3 times the baseline's")
+    def row(label, values, form):
+        app, floor, base = values
+        print(("%-30s " + form * 3 + " %10.3f %10.3f") % ((label,) + tuple(values)
+                                                         + (app / floor, app / base)))
+
+    print("%-30s %14s %14s %14s %10s %10s" % ("start-up to first paint", "application",
+                                               "first screen", "minimal", "/ screen",
+                                               "/ minimal"))
+    row("instructions (callgrind)", counted, " %14d")
+    row("wall time, minimum ms", [min(runs) for runs in times], " %14.1f")
+    row("wall time, median ms", [statistics.median(runs) for runs in times], " %14.1f")
+    row("peak resident (VmHWM), KiB", peaks, " %14d")
+    print("goals: instructions at most 1.10 times the first screen painted by hand; "
+          "peak memory at most 1.10 times the minimal window's")
 
 
 if __name__ == "__main__":
