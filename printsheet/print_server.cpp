@@ -1,8 +1,8 @@
 #include "printsheet/print_server.h"
 
-#include <cups/cups.h>
-
 #include <memory>
+
+#include "printsheet/cups_library.h"
 
 namespace kalimbra {
 
@@ -18,8 +18,13 @@ const QString kInterrupted = QStringLiteral("L'envoi à l'imprimante a été int
 constexpr double kWaitSliceSeconds = 0.1;
 constexpr qint64 kWriteChunk = 64 * 1024;
 
+// Only called once the entry point has found the library loaded.
+const CupsLibrary& cups() {
+    return *cupsLibrary();
+}
+
 struct DestinationDeleter {
-    void operator()(cups_dest_t* destination) const { cupsFreeDests(1, destination); }
+    void operator()(cups_dest_t* destination) const { cups().cupsFreeDests(1, destination); }
 };
 using Destination = std::unique_ptr<cups_dest_t, DestinationDeleter>;
 
@@ -39,7 +44,7 @@ public:
         : m_deadline(deadline), m_cancelled(cancelled) {}
     ~Conversation() {
         if (m_http != nullptr) {
-            httpClose(m_http);
+            cups().httpClose(m_http);
         }
     }
     Conversation(const Conversation&) = delete;
@@ -47,13 +52,13 @@ public:
 
     bool open() {
         const int milliseconds = static_cast<int>(qMax<qint64>(1, m_deadline.remainingTime()));
-        m_http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
-                              milliseconds, nullptr);
+        m_http = cups().httpConnect2(cups().cupsServer(), cups().ippPort(), nullptr, AF_UNSPEC,
+                                     cups().cupsEncryption(), 1, milliseconds, nullptr);
         if (m_http == nullptr) {
             m_timedOut = m_deadline.hasExpired();
             return false;
         }
-        httpSetTimeout(m_http, kWaitSliceSeconds, &Conversation::keepWaiting, this);
+        cups().httpSetTimeout(m_http, kWaitSliceSeconds, &Conversation::keepWaiting, this);
         return true;
     }
 
@@ -69,11 +74,11 @@ public:
         if (m_timedOut) {
             return failed(kNoAnswer);
         }
-        const ipp_status_t status = cupsLastError();
-        const char* reason = cupsLastErrorString();
+        const ipp_status_t status = cups().cupsLastError();
+        const char* reason = cups().cupsLastErrorString();
         const QString reasonText = QString::fromUtf8(
-            reason != nullptr && *reason != '\0' ? reason : ippErrorString(status));
-        if (httpError(m_http) != 0 || status < IPP_STATUS_ERROR_BAD_REQUEST) {
+            reason != nullptr && *reason != '\0' ? reason : cups().ippErrorString(status));
+        if (cups().httpError(m_http) != 0 || status < IPP_STATUS_ERROR_BAD_REQUEST) {
             return failed(kInterrupted.arg(reasonText));
         }
         if (status == IPP_STATUS_ERROR_NOT_FOUND) {
@@ -102,20 +107,20 @@ private:
 };
 
 bool lastRequestSucceeded() {
-    return cupsLastError() <= IPP_STATUS_OK_CONFLICTING;
+    return cups().cupsLastError() <= IPP_STATUS_OK_CONFLICTING;
 }
 
 // Whether the scheduler has any queue at all; only meaningful when the
 // request succeeded.
 bool hasAnyPrinter(const Conversation& conversation) {
-    ipp_t* request = ippNewRequest(IPP_OP_CUPS_GET_PRINTERS);
-    ippAddInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "limit", 1);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
-                 "printer-name");
-    ipp_t* response = cupsDoRequest(conversation.http(), request, "/");
-    const bool any =
-        response != nullptr && ippFindAttribute(response, "printer-name", IPP_TAG_NAME) != nullptr;
-    ippDelete(response);
+    ipp_t* request = cups().ippNewRequest(IPP_OP_CUPS_GET_PRINTERS);
+    cups().ippAddInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "limit", 1);
+    cups().ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
+                        nullptr, "printer-name");
+    ipp_t* response = cups().cupsDoRequest(conversation.http(), request, "/");
+    const bool any = response != nullptr &&
+                     cups().ippFindAttribute(response, "printer-name", IPP_TAG_NAME) != nullptr;
+    cups().ippDelete(response);
     return any;
 }
 
@@ -127,7 +132,7 @@ PrintOutcome noDefaultDestination(const Conversation& conversation) {
     if (conversation.cutShort()) {
         return conversation.failure();
     }
-    if (!lastRequestSucceeded() && cupsLastError() != IPP_STATUS_ERROR_NOT_FOUND) {
+    if (!lastRequestSucceeded() && cups().cupsLastError() != IPP_STATUS_ERROR_NOT_FOUND) {
         return conversation.failure();
     }
     return failed(any ? kNoDefaultPrinter : kNoPrinter);
@@ -135,27 +140,27 @@ PrintOutcome noDefaultDestination(const Conversation& conversation) {
 
 int sheetJobOptions(cups_option_t** options) {
     int count = 0;
-    count = cupsAddOption("copies", "1", count, options);
-    count = cupsAddOption("media", CUPS_MEDIA_A4, count, options);
-    count = cupsAddOption("orientation-requested", "3", count, options);  // portrait
-    count = cupsAddOption("print-color-mode", "color", count, options);
+    count = cups().cupsAddOption("copies", "1", count, options);
+    count = cups().cupsAddOption("media", CUPS_MEDIA_A4, count, options);
+    count = cups().cupsAddOption("orientation-requested", "3", count, options);  // portrait
+    count = cups().cupsAddOption("print-color-mode", "color", count, options);
     return count;
 }
 
 bool sendDocument(const Conversation& conversation, const char* queue, int job,
                   const QByteArray& name, const QByteArray& pdf) {
-    if (cupsStartDocument(conversation.http(), queue, job, name.constData(), CUPS_FORMAT_PDF, 1) !=
-        HTTP_STATUS_CONTINUE) {
+    if (cups().cupsStartDocument(conversation.http(), queue, job, name.constData(), CUPS_FORMAT_PDF,
+                                 1) != HTTP_STATUS_CONTINUE) {
         return false;
     }
     for (qint64 offset = 0; offset < pdf.size(); offset += kWriteChunk) {
         const auto length = static_cast<size_t>(qMin(kWriteChunk, pdf.size() - offset));
-        if (cupsWriteRequestData(conversation.http(), pdf.constData() + offset, length) !=
+        if (cups().cupsWriteRequestData(conversation.http(), pdf.constData() + offset, length) !=
             HTTP_STATUS_CONTINUE) {
             return false;
         }
     }
-    return cupsFinishDocument(conversation.http(), queue) <= IPP_STATUS_OK_CONFLICTING;
+    return cups().cupsFinishDocument(conversation.http(), queue) <= IPP_STATUS_OK_CONFLICTING;
 }
 
 PrintOutcome submitJob(const Conversation& conversation, const char* queue, const QByteArray& name,
@@ -163,8 +168,8 @@ PrintOutcome submitJob(const Conversation& conversation, const char* queue, cons
     cups_option_t* options = nullptr;
     const int optionCount = sheetJobOptions(&options);
     const int job =
-        cupsCreateJob(conversation.http(), queue, name.constData(), optionCount, options);
-    cupsFreeOptions(optionCount, options);
+        cups().cupsCreateJob(conversation.http(), queue, name.constData(), optionCount, options);
+    cups().cupsFreeOptions(optionCount, options);
     if (job == 0) {
         return conversation.failure();
     }
@@ -174,7 +179,7 @@ PrintOutcome submitJob(const Conversation& conversation, const char* queue, cons
     const PrintOutcome outcome = conversation.failure();
     // No half-sent job stays behind on a server that still answers.
     if (!conversation.cutShort()) {
-        cupsCancelJob2(conversation.http(), queue, job, 0);
+        cups().cupsCancelJob2(conversation.http(), queue, job, 0);
     }
     return outcome;
 }
@@ -183,12 +188,16 @@ PrintOutcome submitJob(const Conversation& conversation, const char* queue, cons
 
 PrintOutcome submitToDefaultPrinter(const QByteArray& pdf, const QString& jobName,
                                     QDeadlineTimer deadline, const std::atomic<bool>& cancelled) {
+    if (cupsLibrary() == nullptr) {
+        // No printing system installed.
+        return failed(kNoPrinter);
+    }
     Conversation conversation(deadline, cancelled);
     if (!conversation.open()) {
         // No scheduler to ask: as far as the user can tell, no printer.
         return conversation.cutShort() ? conversation.failure() : failed(kNoPrinter);
     }
-    const Destination destination(cupsGetNamedDest(conversation.http(), nullptr, nullptr));
+    const Destination destination(cups().cupsGetNamedDest(conversation.http(), nullptr, nullptr));
     if (!destination) {
         return noDefaultDestination(conversation);
     }

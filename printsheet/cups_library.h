@@ -1,0 +1,50 @@
+// Unit Impression: the CUPS client library, loaded at the first print.
+//
+// This header: the functions of libcups that the print uses, resolved from
+// the installed library the first time they are needed, so that start-up
+// neither loads nor relocates the library and the many it depends on. Their
+// types are those of the CUPS headers.
+#pragma once
+
+#include <cups/cups.h>
+
+namespace kalimbra {
+
+#define KALIMBRA_CUPS_FUNCTIONS(X) \
+    X(cupsAddOption)               \
+    X(cupsCancelJob2)              \
+    X(cupsCreateJob)               \
+    X(cupsDoRequest)               \
+    X(cupsEncryption)              \
+    X(cupsFinishDocument)          \
+    X(cupsFreeDests)               \
+    X(cupsFreeOptions)             \
+    X(cupsGetNamedDest)            \
+    X(cupsLastError)               \
+    X(cupsLastErrorString)         \
+    X(cupsServer)                  \
+    X(cupsStartDocument)           \
+    X(cupsWriteRequestData)        \
+    X(httpClose)                   \
+    X(httpConnect2)                \
+    X(httpError)                   \
+    X(httpSetTimeout)              \
+    X(ippAddInteger)               \
+    X(ippAddString)                \
+    X(ippDelete)                   \
+    X(ippErrorString)              \
+    X(ippFindAttribute)            \
+    X(ippNewRequest)               \
+    X(ippPort)
+
+struct CupsLibrary {
+#define KALIMBRA_CUPS_POINTER(name) decltype(&::name) name = nullptr;
+    KALIMBRA_CUPS_FUNCTIONS(KALIMBRA_CUPS_POINTER)
+#undef KALIMBRA_CUPS_POINTER
+};
+
+// Null when the library or one of its functions is missing. Loaded once, on
+// whichever thread asks first.
+const CupsLibrary* cupsLibrary();
+
+}  // namespace kalimbra
