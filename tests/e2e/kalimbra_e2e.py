@@ -108,6 +108,7 @@ class ApplicationTest(unittest.TestCase):
         self.app = Application(self.x, self.lang)
         self.addCleanup(self.app.stop)
         self.app.wait_until_started()
+        self.windows_at_start = set(self.search_windows(""))
 
     # input, in client coordinates of the main window
     def screen_point(self, x, y):
@@ -162,12 +163,17 @@ class ApplicationTest(unittest.TestCase):
             self.fail("timed out waiting for " + what)
         return value
 
-    def visible_windows(self, title_pattern):
+    def search_windows(self, title_pattern):
         """The ids of the application's visible windows whose title matches the pattern."""
         out = subprocess.run(
             ["xdotool", "search", "--all", "--onlyvisible", "--pid", str(self.app.process.pid),
              "--name", title_pattern], env=self.x.env(), capture_output=True, text=True).stdout
         return out.split()
+
+    def visible_windows(self, title_pattern):
+        """Those of search_windows opened since start-up: the main window bears the
+        application title, as the error box does."""
+        return [w for w in self.search_windows(title_pattern) if w not in self.windows_at_start]
 
     def modal_window(self, title_pattern):
         """The id of the application's visible window whose title matches the pattern."""
