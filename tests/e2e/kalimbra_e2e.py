@@ -1,9 +1,10 @@
-"""Drives the real KALIMBRA binary on a private X server.
+"""Drives the real KALIMBRA binary on a private X server or Wayland compositor.
 
 Each test gets its own Xvfb (the server picks a free display), a root window
 in a known colour, and the application started under chosen regional
 settings. Input goes through xdotool, the clipboard through xclip, pixels
-through ImageMagick, as a user's would.
+through ImageMagick, as a user's would. A private headless Weston, with a
+desktop in a known colour, shows what the application draws under Wayland.
 """
 
 import os
@@ -19,6 +20,7 @@ WINDOW = (633, 472)
 # A frameless window centred on the screen, with no window manager.
 ORIGIN = ((SCREEN[0] - WINDOW[0]) // 2, (SCREEN[1] - WINDOW[1]) // 2)
 ROOT_COLOUR = (255, 0, 255)
+DESKTOP_COLOUR = (0x20, 0x40, 0xa0)
 BINARY = os.environ.get("KALIMBRA_BINARY", "")
 
 
@@ -59,6 +61,78 @@ class XServer:
     def stop(self):
         self.process.terminate()
         self.process.wait(timeout=10)
+        shutil.rmtree(self.runtime, ignore_errors=True)
+
+
+class Screenshot:
+    """The pixels of a PNG of the whole screen."""
+
+    def __init__(self, path):
+        self.raw = subprocess.run(["convert", path, "-depth", "8", "rgb:-"], check=True,
+                                  capture_output=True).stdout
+        # what differs from the colour of the screen's corners
+        box = subprocess.run(["convert", path, "-format", "%@", "info:"], check=True,
+                             capture_output=True, text=True).stdout
+        w, h, x, y = map(int, re.match(r"(\d+)x(\d+)\+(\d+)\+(\d+)", box).groups())
+        self.drawn = (x, y, w, h)
+
+    def pixel(self, x, y):
+        start = (y * SCREEN[0] + x) * 3
+        return tuple(self.raw[start:start + 3])
+
+
+class Weston:
+    """A private headless Weston: its own runtime folder and socket, a solid
+    desktop, no panel and no animations. Qt joins it on its Wayland platform."""
+
+    SOCKET = "kalimbra-wayland"
+
+    def __init__(self, colour=DESKTOP_COLOUR):
+        self.colour = colour
+        self.runtime = tempfile.mkdtemp(prefix="kalimbra-weston-")
+        os.chmod(self.runtime, 0o700)
+        config = os.path.join(self.runtime, "weston.ini")
+        with open(config, "w") as ini:
+            ini.write("[core]\nidle-time=0\n[shell]\nbackground-color=0xff%02x%02x%02x\n"
+                      "panel-position=none\nlocking=false\nanimation=none\nstartup-animation=none\n"
+                      "close-animation=none\nfocus-animation=none\n" % colour)
+        self.log = tempfile.TemporaryFile(mode="w+")
+        self.process = subprocess.Popen(
+            ["weston", "--backend=headless-backend.so", "--use-pixman",
+             "--width=%d" % SCREEN[0], "--height=%d" % SCREEN[1], "--socket=" + self.SOCKET,
+             "--config=" + config, "--debug"],
+            env=dict(os.environ, XDG_RUNTIME_DIR=self.runtime), stdout=self.log,
+            stderr=subprocess.STDOUT)
+        if not poll(lambda: os.path.exists(os.path.join(self.runtime, self.SOCKET)), 10):
+            self.stop()
+            raise RuntimeError("weston did not start")
+
+    def env(self, **extra):
+        env = dict(os.environ, XDG_RUNTIME_DIR=self.runtime, WAYLAND_DISPLAY=self.SOCKET,
+                   QT_QPA_PLATFORM="wayland")
+        env.pop("DISPLAY", None)
+        env.update(extra)
+        return env
+
+    def screenshot(self, keep=None):
+        """The whole output; also saved as the file `keep`."""
+        folder = tempfile.mkdtemp(dir=self.runtime)
+        try:
+            subprocess.run(["weston-screenshooter"], cwd=folder, env=self.env(), check=True,
+                           capture_output=True, timeout=10)
+            (name,) = os.listdir(folder)
+            path = os.path.join(folder, name)
+            if keep:
+                shutil.copyfile(path, keep)
+            return Screenshot(path)
+        finally:
+            shutil.rmtree(folder, ignore_errors=True)
+
+    def stop(self):
+        if self.process.poll() is None:
+            self.process.terminate()
+        self.process.wait(timeout=10)
+        self.log.close()
         shutil.rmtree(self.runtime, ignore_errors=True)
 
 

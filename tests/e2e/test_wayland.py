@@ -1,0 +1,156 @@
+"""The windows under Wayland: Qt's Wayland platform on a private headless Weston.
+
+The headless output has no pointer and no keyboard, so nothing is activated
+or clicked there: these tests look at what the compositor shows and at what
+the application tells it. Behaviour is driven through the X11 suites.
+"""
+
+import math
+import os
+import re
+import subprocess
+import tempfile
+import unittest
+
+from kalimbra_e2e import BINARY, DESKTOP_COLOUR, Weston, poll
+
+ABOUT_BOX_ALONE = os.environ.get("KALIMBRA_ABOUT_BOX_ALONE", "")
+SECOND_DESKTOP = (0xe0, 0x80, 0x20)
+SHOTS = os.environ.get("KALIMBRA_SHOTS", "")
+
+
+class Shape:
+    """A window's rounded shape: (left, top) to (right, bottom), right and bottom
+    excluded, corners of radius `radius`, in the window's client coordinates."""
+
+    def __init__(self, size, left, top, radius):
+        self.size = size
+        self.left, self.top, self.right, self.bottom = left, top, size[0], size[1]
+        self.radius = radius
+
+    def distance_inside(self, x, y):
+        """How far the centre of pixel (x, y) lies inside the outline (negative: outside)."""
+        px, py = x + 0.5, y + 0.5
+        r = self.radius
+        cx = min(max(px, self.left + r), self.right - r)
+        cy = min(max(py, self.top + r), self.bottom - r)
+        if (cx, cy) != (px, py):
+            return r - math.hypot(px - cx, py - cy)
+        return min(px - self.left, self.right - px, py - self.top, self.bottom - py)
+
+    def drawn_box(self):
+        """Where the outermost drawn pixels lie: (left, top, width, height)."""
+        return (self.left, self.top, self.right - self.left, self.bottom - self.top)
+
+
+MAIN_WINDOW = Shape((633, 472), 0, 0, 59)
+ABOUT_BOX = Shape((402, 236), 3, 2, 42.5)
+FADING_LINE = (8, 152, 377, 25)  # it changes from one moment to the next
+
+
+class Showing:
+    """One program showing one window on its own Weston."""
+
+    def __init__(self, test, command, shape, desktop):
+        self.weston = Weston(desktop)
+        test.addCleanup(self.weston.stop)
+        self.log = tempfile.TemporaryFile(mode="w+")
+        test.addCleanup(self.log.close)
+        env = self.weston.env(LANG="fr_FR.UTF-8", WAYLAND_DEBUG="client")
+        env.pop("LC_ALL", None)
+        self.process = subprocess.Popen(command, env=env, stdout=self.log,
+                                        stderr=subprocess.STDOUT)
+        test.addCleanup(self.stop)
+        expected = shape.drawn_box()
+
+        previous = []
+
+        def shown():
+            # whole, and painted: the same twice in a row
+            shot = self.weston.screenshot()
+            steady = previous and previous[-1].raw == shot.raw
+            previous[:] = [shot]
+            return shot if steady and shot.drawn[2:] == expected[2:] else None
+        self.shot = poll(shown, 20, interval=0.1)
+        if self.shot is None:
+            test.fail("the window never showed whole: " + self.output()[-3000:])
+        self.origin = (self.shot.drawn[0] - expected[0], self.shot.drawn[1] - expected[1])
+
+    def pixel(self, x, y):
+        return self.shot.pixel(self.origin[0] + x, self.origin[1] + y)
+
+    def output(self):
+        self.log.seek(0)
+        return self.log.read()
+
+    def titles(self):
+        return re.findall(r'xdg_toplevel@\d+\.set_title\("(.*)"\)', self.output())
+
+    def stop(self):
+        if self.process.poll() is None:
+            self.process.kill()
+        self.process.wait(timeout=10)
+
+
+class WaylandShapeTest(unittest.TestCase):
+    def setUp(self):
+        if not BINARY or not ABOUT_BOX_ALONE:
+            self.fail("KALIMBRA_BINARY or KALIMBRA_ABOUT_BOX_ALONE names no binary")
+
+    def show_on_two_desktops(self, command, shape, name):
+        """The window on the blue desktop and on an orange one."""
+        shown = [Showing(self, command, shape, colour)
+                 for colour in (DESKTOP_COLOUR, SECOND_DESKTOP)]
+        if SHOTS:
+            shown[0].weston.screenshot(keep=os.path.join(SHOTS, "wayland_%s.png" % name))
+        return shown
+
+    def check_shape(self, shown, shape, changing=None):
+        """Outside the outline each desktop shows; inside, the same opaque colours
+        over either desktop; on the edge, colours blended with the desktop."""
+        blue, orange = shown
+        blended = 0
+        for y in range(0, shape.size[1], 3):
+            for x in range(0, shape.size[0], 3):
+                if changing and changing[0] <= x < changing[0] + changing[2] \
+                        and changing[1] <= y < changing[1] + changing[3]:
+                    continue
+                depth = shape.distance_inside(x, y)
+                over_blue, over_orange = blue.pixel(x, y), orange.pixel(x, y)
+                if depth < -1.5:
+                    self.assertEqual((over_blue, over_orange), (DESKTOP_COLOUR, SECOND_DESKTOP),
+                                     "outside at %d, %d" % (x, y))
+                elif depth > 1.5:
+                    self.assertEqual(over_blue, over_orange, "opaque at %d, %d" % (x, y))
+                elif over_blue != over_orange:
+                    blended += over_blue != DESKTOP_COLOUR and over_orange != SECOND_DESKTOP
+        self.assertGreater(blended, 10, "antialiased pixels on the rounded edge")
+
+    def test_the_main_window_is_cut_to_its_rounded_outline(self):
+        shown = self.show_on_two_desktops([BINARY], MAIN_WINDOW, "main_window")
+        self.check_shape(shown, MAIN_WINDOW)
+        for corner in ((2, 2), (630, 2), (2, 469), (630, 469)):
+            with self.subTest(corner=corner):
+                self.assertEqual(shown[0].pixel(*corner), DESKTOP_COLOUR)
+        self.assertEqual(shown[0].pixel(316, 2), shown[1].pixel(316, 2))
+
+    def test_the_about_box_is_cut_to_its_outline_and_strips(self):
+        shown = self.show_on_two_desktops([ABOUT_BOX_ALONE], ABOUT_BOX, "about_box")
+        self.check_shape(shown, ABOUT_BOX, changing=FADING_LINE)
+        cut_away = {"left strip": (1, 118), "top strip": (200, 0), "top-left corner": (4, 3),
+                    "bottom-right corner": (400, 234)}
+        for name, point in cut_away.items():
+            with self.subTest(name):
+                self.assertEqual(shown[0].pixel(*point), DESKTOP_COLOUR)
+                self.assertEqual(shown[1].pixel(*point), SECOND_DESKTOP)
+
+    def test_the_compositor_is_told_the_exact_titles(self):
+        main = Showing(self, [BINARY], MAIN_WINDOW, DESKTOP_COLOUR)
+        self.assertEqual(main.titles(), ["KALIMBRA ( Version 2.0 )"])
+        self.assertIn('set_app_id("kalimbra")', main.output())
+        about = Showing(self, [ABOUT_BOX_ALONE], ABOUT_BOX, DESKTOP_COLOUR)
+        self.assertEqual(about.titles(), [" A propos"])
+
+
+if __name__ == "__main__":
+    unittest.main()
