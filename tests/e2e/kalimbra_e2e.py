@@ -7,6 +7,7 @@ through ImageMagick, as a user's would. A private headless Weston, with a
 desktop in a known colour, shows what the application draws under Wayland.
 """
 
+import math
 import os
 import re
 import shutil
@@ -21,7 +22,36 @@ WINDOW = (633, 472)
 ORIGIN = ((SCREEN[0] - WINDOW[0]) // 2, (SCREEN[1] - WINDOW[1]) // 2)
 ROOT_COLOUR = (255, 0, 255)
 DESKTOP_COLOUR = (0x20, 0x40, 0xa0)
+APP_TITLE = "KALIMBRA ( Version 2.0 )"
 BINARY = os.environ.get("KALIMBRA_BINARY", "")
+
+
+class Shape:
+    """A window's rounded shape: (left, top) to (right, bottom), right and bottom
+    excluded, corners of radius `radius`, in the window's client coordinates."""
+
+    def __init__(self, size, left, top, radius):
+        self.size = size
+        self.left, self.top, self.right, self.bottom = left, top, size[0], size[1]
+        self.radius = radius
+
+    def distance_inside(self, x, y):
+        """How far the centre of pixel (x, y) lies inside the outline (negative: outside)."""
+        px, py = x + 0.5, y + 0.5
+        r = self.radius
+        cx = min(max(px, self.left + r), self.right - r)
+        cy = min(max(py, self.top + r), self.bottom - r)
+        if (cx, cy) != (px, py):
+            return r - math.hypot(px - cx, py - cy)
+        return min(px - self.left, self.right - px, py - self.top, self.bottom - py)
+
+    def drawn_box(self):
+        """Where the outermost drawn pixels lie: (left, top, width, height)."""
+        return (self.left, self.top, self.right - self.left, self.bottom - self.top)
+
+
+MAIN_WINDOW = Shape((633, 472), 0, 0, 59)
+ABOUT_BOX = Shape((402, 236), 3, 2, 42.5)
 
 
 def poll(condition, timeout, interval=0.02):
@@ -48,6 +78,28 @@ class XServer:
         with os.fdopen(read_end) as display_number:
             self.display = ":" + display_number.readline().strip()
         self.run("xsetroot", "-solid", "#%02x%02x%02x" % ROOT_COLOUR)
+        self.managers = []
+
+    def start_manager(self, name):
+        """Starts the compositing manager picom or the window manager openbox and
+        waits until it runs: picom has its window, openbox has run its start-up
+        command."""
+        ready_file = os.path.join(self.runtime, name + "-ready")
+        commands = {
+            "picom": ["picom", "--backend", "xrender"],
+            "openbox": ["openbox", "--sm-disable", "--startup", "touch " + ready_file],
+        }
+        self.managers.append(subprocess.Popen(commands[name], env=self.env(),
+                                              stdout=subprocess.DEVNULL,
+                                              stderr=subprocess.DEVNULL))
+
+        def running():
+            if name == "openbox":
+                return os.path.exists(ready_file)
+            return subprocess.run(["xdotool", "search", "--name", "^picom$"], env=self.env(),
+                                  capture_output=True, text=True).stdout.strip()
+        if not poll(running, 10):
+            raise RuntimeError(name + " did not start")
 
     def env(self, **extra):
         env = dict(os.environ, DISPLAY=self.display, XDG_RUNTIME_DIR=self.runtime)
@@ -59,6 +111,9 @@ class XServer:
                               capture_output=True, text=True).stdout
 
     def stop(self):
+        for manager in reversed(self.managers):
+            manager.terminate()
+            manager.wait(timeout=10)
         self.process.terminate()
         self.process.wait(timeout=10)
         shutil.rmtree(self.runtime, ignore_errors=True)
@@ -173,12 +228,15 @@ class ApplicationTest(unittest.TestCase):
     """A test with its own X server and the application started."""
 
     lang = "fr_FR.UTF-8"
+    managers = ()  # started on the display before the application
 
     def setUp(self):
         if not BINARY:
             self.fail("KALIMBRA_BINARY names no binary")
         self.x = XServer()
         self.addCleanup(self.x.stop)
+        for manager in self.managers:
+            self.x.start_manager(manager)
         self.app = Application(self.x, self.lang)
         self.addCleanup(self.app.stop)
         self.app.wait_until_started()
@@ -221,6 +279,14 @@ class ApplicationTest(unittest.TestCase):
 
     def screenshot(self, path):
         self.x.run("import", "-window", "root", path)
+
+    def screen_pixels(self, keep=None):
+        """A Screenshot of the whole screen; also saved as the file `keep`."""
+        path = os.path.join(self.x.runtime, "screen.png")
+        self.screenshot(path)
+        if keep:
+            shutil.copyfile(path, keep)
+        return Screenshot(path)
 
     def window_under(self, sx, sy):
         out = self.x.run("xdotool", "mousemove", str(sx), str(sy), "getmouselocation",

@@ -5,46 +5,19 @@ or clicked there: these tests look at what the compositor shows and at what
 the application tells it. Behaviour is driven through the X11 suites.
 """
 
-import math
 import os
 import re
 import subprocess
 import tempfile
 import unittest
 
-from kalimbra_e2e import BINARY, DESKTOP_COLOUR, Weston, poll
+from kalimbra_e2e import ABOUT_BOX, BINARY, DESKTOP_COLOUR, MAIN_WINDOW, Weston, poll
 
 ABOUT_BOX_ALONE = os.environ.get("KALIMBRA_ABOUT_BOX_ALONE", "")
 SECOND_DESKTOP = (0xe0, 0x80, 0x20)
 SHOTS = os.environ.get("KALIMBRA_SHOTS", "")
 
 
-class Shape:
-    """A window's rounded shape: (left, top) to (right, bottom), right and bottom
-    excluded, corners of radius `radius`, in the window's client coordinates."""
-
-    def __init__(self, size, left, top, radius):
-        self.size = size
-        self.left, self.top, self.right, self.bottom = left, top, size[0], size[1]
-        self.radius = radius
-
-    def distance_inside(self, x, y):
-        """How far the centre of pixel (x, y) lies inside the outline (negative: outside)."""
-        px, py = x + 0.5, y + 0.5
-        r = self.radius
-        cx = min(max(px, self.left + r), self.right - r)
-        cy = min(max(py, self.top + r), self.bottom - r)
-        if (cx, cy) != (px, py):
-            return r - math.hypot(px - cx, py - cy)
-        return min(px - self.left, self.right - px, py - self.top, self.bottom - py)
-
-    def drawn_box(self):
-        """Where the outermost drawn pixels lie: (left, top, width, height)."""
-        return (self.left, self.top, self.right - self.left, self.bottom - self.top)
-
-
-MAIN_WINDOW = Shape((633, 472), 0, 0, 59)
-ABOUT_BOX = Shape((402, 236), 3, 2, 42.5)
 FADING_LINE = (8, 152, 377, 25)  # it changes from one moment to the next
 
 
