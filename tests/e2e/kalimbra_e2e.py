@@ -142,7 +142,7 @@ class Weston:
 
     SOCKET = "kalimbra-wayland"
 
-    def __init__(self, colour=DESKTOP_COLOUR):
+    def __init__(self, colour=DESKTOP_COLOUR, xwayland=False):
         self.colour = colour
         self.runtime = tempfile.mkdtemp(prefix="kalimbra-weston-")
         os.chmod(self.runtime, 0o700)
@@ -155,12 +155,23 @@ class Weston:
         self.process = subprocess.Popen(
             ["weston", "--backend=headless-backend.so", "--use-pixman",
              "--width=%d" % SCREEN[0], "--height=%d" % SCREEN[1], "--socket=" + self.SOCKET,
-             "--config=" + config, "--debug"],
+             "--config=" + config, "--debug"] + (["--xwayland"] if xwayland else []),
             env=dict(os.environ, XDG_RUNTIME_DIR=self.runtime), stdout=self.log,
             stderr=subprocess.STDOUT)
         if not poll(lambda: os.path.exists(os.path.join(self.runtime, self.SOCKET)), 10):
             self.stop()
             raise RuntimeError("weston did not start")
+
+    def x_display(self):
+        """The display of its XWayland server, once it listens."""
+        def announced():
+            self.log.seek(0)
+            match = re.search(r"xserver listening on display (:\d+)", self.log.read())
+            return match and match.group(1)
+        display = poll(announced, 10)
+        if not display:
+            raise RuntimeError("weston announced no X display")
+        return display
 
     def env(self, **extra):
         env = dict(os.environ, XDG_RUNTIME_DIR=self.runtime, WAYLAND_DISPLAY=self.SOCKET,

@@ -24,30 +24,52 @@ FADING_LINE = (8, 152, 377, 25)  # it changes from one moment to the next
 class Showing:
     """One program showing one window on its own Weston."""
 
-    def __init__(self, test, command, shape, desktop):
-        self.weston = Weston(desktop)
+    def __init__(self, test, command, shape, desktop, xwayland=False):
+        self.weston = Weston(desktop, xwayland)
         test.addCleanup(self.weston.stop)
         self.log = tempfile.TemporaryFile(mode="w+")
         test.addCleanup(self.log.close)
-        env = self.weston.env(LANG="fr_FR.UTF-8", WAYLAND_DEBUG="client")
+        env = self.weston.env(LANG="fr_FR.UTF-8", WAYLAND_DEBUG="client",
+                              QT_LOGGING_RULES="kalimbra.*.info=true")
         env.pop("LC_ALL", None)
+        if xwayland:
+            # a Wayland session where Qt has no Wayland platform
+            env.update(QT_QPA_PLATFORM="xcb", DISPLAY=self.weston.x_display())
         self.process = subprocess.Popen(command, env=env, stdout=self.log,
                                         stderr=subprocess.STDOUT)
         test.addCleanup(self.stop)
         expected = shape.drawn_box()
-
         previous = []
 
         def shown():
-            # whole, and painted: the same twice in a row
+            # whole, and painted: the same twice in a row; the compositor's
+            # frame around an X window may add a shadow
             shot = self.weston.screenshot()
             steady = previous and previous[-1].raw == shot.raw
             previous[:] = [shot]
-            return shot if steady and shot.drawn[2:] == expected[2:] else None
+            whole = (shot.drawn[2] >= expected[2] and shot.drawn[3] >= expected[3]) if xwayland \
+                else shot.drawn[2:] == expected[2:]
+            return shot if steady and whole else None
         self.shot = poll(shown, 20, interval=0.1)
         if self.shot is None:
             test.fail("the window never showed whole: " + self.output()[-3000:])
-        self.origin = (self.shot.drawn[0] - expected[0], self.shot.drawn[1] - expected[1])
+        if xwayland:
+            self.origin = self.window_origin(desktop)
+        else:
+            self.origin = (self.shot.drawn[0] - expected[0], self.shot.drawn[1] - expected[1])
+
+    def window_origin(self, desktop):
+        """Where the window lies within what is drawn, shadow included: its
+        outermost pixels along the drawn box's middle lines are the first that
+        are not the desktop darkened."""
+        def shadow(colour):
+            k = colour[2] / desktop[2]
+            return all(abs(c - d * k) <= 3 for c, d in zip(colour, desktop))
+        x0, y0, w, h = self.shot.drawn
+        middle_y, middle_x = y0 + h // 2, x0 + w // 2
+        left = next(x for x in range(x0, x0 + w) if not shadow(self.shot.pixel(x, middle_y)))
+        top = next(y for y in range(y0, y0 + h) if not shadow(self.shot.pixel(middle_x, y)))
+        return (left, top)
 
     def pixel(self, x, y):
         return self.shot.pixel(self.origin[0] + x, self.origin[1] + y)
@@ -70,17 +92,18 @@ class WaylandShapeTest(unittest.TestCase):
         if not BINARY or not ABOUT_BOX_ALONE:
             self.fail("KALIMBRA_BINARY or KALIMBRA_ABOUT_BOX_ALONE names no binary")
 
-    def show_on_two_desktops(self, command, shape, name):
+    def show_on_two_desktops(self, command, shape, name, xwayland=False):
         """The window on the blue desktop and on an orange one."""
-        shown = [Showing(self, command, shape, colour)
+        shown = [Showing(self, command, shape, colour, xwayland)
                  for colour in (DESKTOP_COLOUR, SECOND_DESKTOP)]
         if SHOTS:
             shown[0].weston.screenshot(keep=os.path.join(SHOTS, "wayland_%s.png" % name))
         return shown
 
-    def check_shape(self, shown, shape, changing=None):
-        """Outside the outline each desktop shows; inside, the same opaque colours
-        over either desktop; on the edge, colours blended with the desktop."""
+    def check_shape(self, shown, shape, changing=None, shadowed=False):
+        """Outside the outline each desktop shows (or a shadow over it); inside,
+        the same opaque colours over either desktop; on the edge, colours
+        blended with the desktop."""
         blue, orange = shown
         blended = 0
         for y in range(0, shape.size[1], 3):
@@ -90,7 +113,9 @@ class WaylandShapeTest(unittest.TestCase):
                     continue
                 depth = shape.distance_inside(x, y)
                 over_blue, over_orange = blue.pixel(x, y), orange.pixel(x, y)
-                if depth < -1.5:
+                if depth < -1.5 and shadowed:
+                    self.assertNotEqual(over_blue, over_orange, "outside at %d, %d" % (x, y))
+                elif depth < -1.5:
                     self.assertEqual((over_blue, over_orange), (DESKTOP_COLOUR, SECOND_DESKTOP),
                                      "outside at %d, %d" % (x, y))
                 elif depth > 1.5:
@@ -116,6 +141,14 @@ class WaylandShapeTest(unittest.TestCase):
             with self.subTest(name):
                 self.assertEqual(shown[0].pixel(*point), DESKTOP_COLOUR)
                 self.assertEqual(shown[1].pixel(*point), SECOND_DESKTOP)
+
+    def test_without_qt_wayland_the_window_comes_through_xwayland_shaped(self):
+        shown = self.show_on_two_desktops([BINARY], MAIN_WINDOW, "xwayland_main_window",
+                                          xwayland=True)
+        self.check_shape(shown, MAIN_WINDOW, shadowed=True)
+        # the compositor's window manager activates it: the first Compute ran
+        for showing in shown:
+            self.assertTrue(poll(lambda: "kalimbra.startup" in showing.output(), 10))
 
     def test_the_compositor_is_told_the_exact_titles(self):
         main = Showing(self, [BINARY], MAIN_WINDOW, DESKTOP_COLOUR)
