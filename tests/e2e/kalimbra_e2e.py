@@ -66,13 +66,14 @@ def poll(condition, timeout, interval=0.02):
 
 
 class XServer:
-    def __init__(self):
+    def __init__(self, extra_args=()):
         self.runtime = tempfile.mkdtemp(prefix="kalimbra-e2e-")
         os.chmod(self.runtime, 0o700)
         read_end, write_end = os.pipe()
         self.process = subprocess.Popen(
             ["Xvfb", "-displayfd", str(write_end), "-screen", "0",
-             "%dx%dx24" % SCREEN, "-nolisten", "tcp", "-noreset", "-br"],
+             "%dx%dx24" % SCREEN, "-nolisten", "tcp", "-noreset", "-br",
+             *extra_args],
             pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write_end)
         with os.fdopen(read_end) as display_number:
@@ -81,23 +82,27 @@ class XServer:
         self.managers = []
 
     def start_manager(self, name):
-        """Starts the compositing manager picom or the window manager openbox and
-        waits until it runs: picom has its window, openbox has run its start-up
-        command."""
+        """Starts the compositing manager picom, the window manager openbox or
+        the compositor stand-in and waits until it runs: picom has its window,
+        openbox has run its start-up command, the stand-in has said so."""
         ready_file = os.path.join(self.runtime, name + "-ready")
         commands = {
             "picom": ["picom", "--backend", "xrender"],
             "openbox": ["openbox", "--sm-disable", "--startup", "touch " + ready_file],
+            "stand-in": [os.environ.get("KALIMBRA_COMPOSITOR_STAND_IN", "compositor_stand_in")],
         }
-        self.managers.append(subprocess.Popen(commands[name], env=self.env(),
-                                              stdout=subprocess.DEVNULL,
+        output = open(ready_file if name == "stand-in" else os.devnull, "w")
+        self.managers.append(subprocess.Popen(commands[name], env=self.env(), stdout=output,
                                               stderr=subprocess.DEVNULL))
+        output.close()
 
         def running():
+            if name == "picom":
+                return subprocess.run(["xdotool", "search", "--name", "^picom$"],
+                                      env=self.env(), capture_output=True, text=True).stdout
             if name == "openbox":
                 return os.path.exists(ready_file)
-            return subprocess.run(["xdotool", "search", "--name", "^picom$"], env=self.env(),
-                                  capture_output=True, text=True).stdout.strip()
+            return os.path.getsize(ready_file) > 0
         if not poll(running, 10):
             raise RuntimeError(name + " did not start")
 
@@ -240,11 +245,12 @@ class ApplicationTest(unittest.TestCase):
 
     lang = "fr_FR.UTF-8"
     managers = ()  # started on the display before the application
+    x_arguments = ()  # of the X server
 
     def setUp(self):
         if not BINARY:
             self.fail("KALIMBRA_BINARY names no binary")
-        self.x = XServer()
+        self.x = XServer(self.x_arguments)
         self.addCleanup(self.x.stop)
         for manager in self.managers:
             self.x.start_manager(manager)

@@ -103,6 +103,25 @@ class Composited(ApplicationTest):
                     self.window_under(BOX_ORIGIN[0] + point[0], BOX_ORIGIN[1] + point[1]), main)
 
 
+class RefusedTranslucency(ApplicationTest):
+    """A compositor is announced but the server offers no translucent visual:
+    the main window is the X-shaped opaque window, whole and usable."""
+
+    managers = ("stand-in",)
+    x_arguments = ("-extension", "Composite")
+
+    def test_the_main_window_stays_opaque_and_x_shaped(self):
+        (window,) = self.search_windows("^KALIMBRA")
+        self.assertEqual(window_depth(self, window), 24)
+        if SHOTS:
+            self.screenshot(os.path.join(SHOTS, "x11_refused_translucency_main_window.png"))
+        self.assertEqual(self.pixel(ORIGIN[0] + 2, ORIGIN[1] + 2), ROOT_COLOUR)
+        root = self.window_under(ORIGIN[0] - 50, ORIGIN[1] - 50)
+        self.assertEqual(self.window_under(ORIGIN[0] + 2, ORIGIN[1] + 2), root)
+        self.assertEqual(self.window_under(*self.screen_point(60, 60)), int(window))
+        self.assertNotIn(self.pixel(*self.screen_point(316, 236)), ((0, 0, 0), ROOT_COLOUR))
+
+
 class WindowManager(ApplicationTest):
     """Under openbox each window's title is exactly its own caption, and the
     question is a fixed-size dialog."""
