@@ -8,6 +8,8 @@
 
 #include "about/propos_builder.h"
 #include "about/propos_design.h"
+#include "components/shaped_window.h"
+#include "components/svg_picture.h"
 #include "components/window_shape.h"
 
 namespace kalimbra {
@@ -28,8 +30,13 @@ TProposForm::TProposForm(TextFader::Clock clock, QWidget* parent)
 }
 
 void TProposForm::FormCreate() {
-    setMask(roundRectRegion(kAboutShapeOrigin.x(), kAboutShapeOrigin.y(), width(), height(),
-                            kAboutCornerEllipse, kAboutCornerEllipse));
+    const int left = kAboutShapeOrigin.x();
+    const int top = kAboutShapeOrigin.y();
+    shapeWindow(
+        this,
+        {roundRectRegion(left, top, width(), height(), kAboutCornerEllipse, kAboutCornerEllipse),
+         roundRectOutline(left, top, width(), height(), kAboutCornerEllipse, kAboutCornerEllipse)},
+        findChild<SvgPicture*>(QStringLiteral("Image1"), Qt::FindDirectChildrenOnly));
 }
 
 void TProposForm::PopupMenu1Popup() {

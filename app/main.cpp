@@ -20,7 +20,6 @@ int main() {
     QApplication application(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("kalimbra"));
     kalimbra::installAccessibility();
-    QApplication::setApplicationDisplayName(QStringLiteral("KALIMBRA ( Version 2.0 )"));
     kalimbra::installFontSubstitutions();
     kalimbra::installQtTranslations(QLocale::system());
 

@@ -1,5 +1,6 @@
 #include "components/confirmation_dialog.h"
 
+#include <QDialogButtonBox>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -25,6 +26,15 @@ protected:
     }
 };
 
+// The buttons centred below the icon and the message; a fixed-size dialog
+// whose frame offers moving and closing only, never minimising or maximising.
+void shapeAsQuestion(QMessageBox& box) {
+    box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                       Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                       Qt::MSWindowsFixedSizeDialogHint);
+    box.findChild<QDialogButtonBox*>()->setCenterButtons(true);
+}
+
 }  // namespace
 
 bool askConfirmation(QWidget* parent, const QString& message) {
@@ -35,6 +45,7 @@ bool askConfirmation(QWidget* parent, const QString& message) {
     QPushButton* no = box.addButton(QStringLiteral("&Non"), QMessageBox::NoRole);
     box.setDefaultButton(yes);
     box.setEscapeButton(no);
+    shapeAsQuestion(box);
     box.exec();
     return box.clickedButton() == yes;
 }

@@ -1,7 +1,8 @@
 // The confirmation dialog: the modal yes/no question with caption
 // "Confirmation", the question icon, the message, and the buttons "&Oui"
 // (default, Enter) and "&Non" (cancel: Escape and the close box), centred on
-// the screen. Typing O or N chooses its button.
+// the screen, the buttons centred below the message; a fixed-size dialog that
+// cannot be minimised or maximised. Typing O or N chooses its button.
 #pragma once
 
 #include <QString>

@@ -5,6 +5,8 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 
+#include "components/application_title.h"
+
 namespace kalimbra {
 
 namespace {
@@ -35,8 +37,8 @@ QString withFullStop(const QString& message) {
 }
 
 void showErrorBox(QWidget* parent, const QString& message) {
-    ErrorBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(),
-                 withFullStop(message), QMessageBox::Ok, parent);
+    ErrorBox box(QMessageBox::Critical, applicationTitle(), withFullStop(message), QMessageBox::Ok,
+                 parent);
     box.setObjectName(QStringLiteral("errorBox"));
     box.exec();
 }

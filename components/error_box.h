@@ -1,6 +1,6 @@
 // The general error box and the one wrapper every handler that can fail runs
 // through: a kalimbra::Exception ends the handler and shows its message in a
-// modal box captioned with the application's display name, with the stop icon
+// modal box captioned with the application title, with the stop icon
 // and one OK button. Nothing is undone. Nothing else catches.
 #pragma once
 

@@ -1,5 +1,6 @@
 #include "components/svg_picture.h"
 
+#include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
 
@@ -18,6 +19,16 @@ SvgPicture::SvgPicture(const QString& resource, QSize naturalSize, QWidget* pare
 void SvgPicture::setCentred(bool centred) {
     m_centred = centred;
     update();
+}
+
+void SvgPicture::setOutline(const QPainterPath& outline) {
+    m_outline = outline;
+    m_cache = QPixmap();
+    update();
+}
+
+QPainterPath SvgPicture::outline() const {
+    return m_outline;
 }
 
 bool SvgPicture::isCentred() const {
@@ -50,7 +61,26 @@ const QPixmap& SvgPicture::pictureFor(qreal ratio) {
         return m_cache;
     }
     m_cache = renderSvg(*m_renderer, m_naturalSize, ratio);
+    if (!m_outline.isEmpty()) {
+        cutToOutline(m_cache);
+    }
     return m_cache;
+}
+
+// Keeps what lies inside the outline, with the outline's antialiased coverage
+// as the edge pixels' alpha.
+void SvgPicture::cutToOutline(QPixmap& picture) const {
+    QImage coverage(picture.size(), QImage::Format_ARGB32_Premultiplied);
+    coverage.setDevicePixelRatio(picture.devicePixelRatio());
+    coverage.fill(Qt::transparent);
+    {
+        QPainter painter(&coverage);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.fillPath(m_outline.translated(-QPointF(pictureOrigin())), Qt::black);
+    }
+    QPainter painter(&picture);
+    painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+    painter.drawImage(QPoint(0, 0), coverage);
 }
 
 void SvgPicture::paintEvent(QPaintEvent*) {

@@ -1,9 +1,11 @@
 // A picture drawn from its SVG master, rendered at the exact pixel size times
 // the device pixel ratio and cached until the ratio changes: from the box's
-// top-left corner and clipped to it, or centred in it. Takes no focus and
-// passes mouse presses and context-menu requests to its parent.
+// top-left corner and clipped to it, or centred in it, and optionally only
+// inside an outline, antialiased at its edge. Takes no focus and passes mouse
+// presses and context-menu requests to its parent.
 #pragma once
 
+#include <QPainterPath>
 #include <QPixmap>
 #include <QSize>
 #include <QString>
@@ -21,6 +23,9 @@ public:
     SvgPicture(const QString& resource, QSize naturalSize, QWidget* parent = nullptr);
 
     void setCentred(bool centred);
+    // In the box's coordinates; an empty outline draws the whole picture.
+    void setOutline(const QPainterPath& outline);
+    QPainterPath outline() const;
     bool isCentred() const;
     QString resource() const;
     QSize naturalSize() const;
@@ -34,11 +39,13 @@ protected:
 
 private:
     const QPixmap& pictureFor(qreal ratio);
+    void cutToOutline(QPixmap& picture) const;
 
     QString m_resource;
     QSize m_naturalSize;
     QSvgRenderer* m_renderer;
     QPixmap m_cache;
+    QPainterPath m_outline;
     bool m_centred = false;
 };
 

@@ -4,6 +4,7 @@
 #include <QRect>
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <utility>
 
 namespace kalimbra {
@@ -65,6 +66,19 @@ QRegion roundRectRegion(int left, int top, int right, int bottom, int ellipseWid
     QRegion region;
     region.setRects(bands.constData(), static_cast<int>(bands.size()));
     return region;
+}
+
+QPainterPath roundRectOutline(int left, int top, int right, int bottom, int ellipseWidth,
+                              int ellipseHeight) {
+    const QRect box(QPoint(std::min(left, right), std::min(top, bottom)),
+                    QSize(std::abs(right - left), std::abs(bottom - top)));
+    QPainterPath path;
+    if (box.isEmpty()) {
+        return path;
+    }
+    path.addRoundedRect(QRectF(box), std::clamp(ellipseWidth, 0, box.width()) / 2.0,
+                        std::clamp(ellipseHeight, 0, box.height()) / 2.0);
+    return path;
 }
 
 }  // namespace kalimbra

@@ -5,6 +5,7 @@
 // shape is symmetric about both of its middle lines.
 #pragma once
 
+#include <QPainterPath>
 #include <QRegion>
 
 namespace kalimbra {
@@ -14,5 +15,10 @@ namespace kalimbra {
 // no height gives square corners.
 QRegion roundRectRegion(int left, int top, int right, int bottom, int ellipseWidth,
                         int ellipseHeight);
+
+// The rounded outline that roundRectRegion's pixels follow, with the same
+// arguments: the region holds the pixels whose centre lies inside it.
+QPainterPath roundRectOutline(int left, int top, int right, int bottom, int ellipseWidth,
+                              int ellipseHeight);
 
 }  // namespace kalimbra

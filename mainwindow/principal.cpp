@@ -11,13 +11,16 @@
 
 #include "assessment/compute.h"
 #include "chart/chart_widget.h"
+#include "components/application_title.h"
 #include "components/confirmation_dialog.h"
 #include "components/date_mask_edit.h"
 #include "components/error_box.h"
 #include "components/flat_combo_box.h"
 #include "components/picture_button.h"
 #include "components/report_form.h"
+#include "components/shaped_window.h"
 #include "components/spin_field.h"
+#include "components/svg_picture.h"
 #include "components/svg_render.h"
 #include "components/window_shape.h"
 #include "mainwindow/design_builder.h"
@@ -36,7 +39,7 @@ const QString kCopyQuestion =
     QStringLiteral("Copier la fiche vers le presse papiers ?") + QString(9, QLatin1Char(' '));
 const QString kPrintQuestion =
     QStringLiteral("Imprimer le contenu de la fiche en cours ?") + QString(9, QLatin1Char(' '));
-const QString kBirthDateAtStart = QStringLiteral("17/06/1977");
+const QDate kBirthDateAtStart(1977, 6, 17);
 constexpr int kCornerEllipse = 118;
 constexpr QSize kIconSize(32, 32);
 
@@ -58,7 +61,8 @@ QString fromUtf8(const std::string& text) {
 TForm1::TForm1(const RegionalSettings& settings, QDate today, QWidget* parent)
     : QWidget(parent, Qt::Window), m_settings(settings) {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(kCaption);
+    // The desktop shows the application title; the caption is never displayed.
+    setWindowTitle(applicationTitle());
     setWindowIcon(svgIcon(QStringLiteral(":/pictures/icon.svg"), kIconSize, devicePixelRatioF()));
     setFixedSize(kMainWindowSize);
     m_series1.setObjectName(QStringLiteral("Series1"));
@@ -111,9 +115,14 @@ void TForm1::bindHandlers() {
 
 void TForm1::FormCreate(QDate today) {
     setWindowFlag(Qt::FramelessWindowHint);
-    setMask(roundRectRegion(0, 0, width(), height(), kCornerEllipse, kCornerEllipse));
+    shapeWindow(this,
+                {roundRectRegion(0, 0, width(), height(), kCornerEllipse, kCornerEllipse),
+                 roundRectOutline(0, 0, width(), height(), kCornerEllipse, kCornerEllipse)},
+                control<SvgPicture>("Image1"));
     setChartTitle();
-    m_maskEdit1->setDateText(kBirthDateAtStart);
+    // Written in the short date format, like the exam date, so that the date
+    // separator of any settings finds its place in the field.
+    m_maskEdit1->setDateText(kBirthDateAtStart.toString(m_settings.shortDateFormat));
     m_maskEdit2->setDateText(today.toString(m_settings.shortDateFormat));
     m_flatComboBox1->setCurrentIndex(0);
 }
@@ -131,6 +140,10 @@ PatientSheet TForm1::readSheet() const {
     sheet.DifferenceText = m_flatEdit->text().toStdString();
     sheet.RatioText = m_edit12->text().toStdString();
     return sheet;
+}
+
+QString TForm1::caption() const {
+    return kCaption;
 }
 
 BarSeries* TForm1::series() {

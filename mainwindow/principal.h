@@ -36,6 +36,10 @@ public:
     // The report form that the Print command fills and prints.
     void setReportForm(ReportForm* reportForm);
 
+    // The design's caption, which no title bar shows: the window's title is
+    // the application title.
+    QString caption() const;
+
     // The texts of the ten fields, as the sheet holds them.
     PatientSheet readSheet() const;
     BarSeries* series();

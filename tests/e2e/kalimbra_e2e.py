@@ -1,11 +1,13 @@
-"""Drives the real KALIMBRA binary on a private X server.
+"""Drives the real KALIMBRA binary on a private X server or Wayland compositor.
 
 Each test gets its own Xvfb (the server picks a free display), a root window
 in a known colour, and the application started under chosen regional
 settings. Input goes through xdotool, the clipboard through xclip, pixels
-through ImageMagick, as a user's would.
+through ImageMagick, as a user's would. A private headless Weston, with a
+desktop in a known colour, shows what the application draws under Wayland.
 """
 
+import math
 import os
 import re
 import shutil
@@ -19,7 +21,37 @@ WINDOW = (633, 472)
 # A frameless window centred on the screen, with no window manager.
 ORIGIN = ((SCREEN[0] - WINDOW[0]) // 2, (SCREEN[1] - WINDOW[1]) // 2)
 ROOT_COLOUR = (255, 0, 255)
+DESKTOP_COLOUR = (0x20, 0x40, 0xa0)
+APP_TITLE = "KALIMBRA ( Version 2.0 )"
 BINARY = os.environ.get("KALIMBRA_BINARY", "")
+
+
+class Shape:
+    """A window's rounded shape: (left, top) to (right, bottom), right and bottom
+    excluded, corners of radius `radius`, in the window's client coordinates."""
+
+    def __init__(self, size, left, top, radius):
+        self.size = size
+        self.left, self.top, self.right, self.bottom = left, top, size[0], size[1]
+        self.radius = radius
+
+    def distance_inside(self, x, y):
+        """How far the centre of pixel (x, y) lies inside the outline (negative: outside)."""
+        px, py = x + 0.5, y + 0.5
+        r = self.radius
+        cx = min(max(px, self.left + r), self.right - r)
+        cy = min(max(py, self.top + r), self.bottom - r)
+        if (cx, cy) != (px, py):
+            return r - math.hypot(px - cx, py - cy)
+        return min(px - self.left, self.right - px, py - self.top, self.bottom - py)
+
+    def drawn_box(self):
+        """Where the outermost drawn pixels lie: (left, top, width, height)."""
+        return (self.left, self.top, self.right - self.left, self.bottom - self.top)
+
+
+MAIN_WINDOW = Shape((633, 472), 0, 0, 59)
+ABOUT_BOX = Shape((402, 236), 3, 2, 42.5)
 
 
 def poll(condition, timeout, interval=0.02):
@@ -34,18 +66,45 @@ def poll(condition, timeout, interval=0.02):
 
 
 class XServer:
-    def __init__(self):
+    def __init__(self, extra_args=()):
         self.runtime = tempfile.mkdtemp(prefix="kalimbra-e2e-")
         os.chmod(self.runtime, 0o700)
         read_end, write_end = os.pipe()
         self.process = subprocess.Popen(
             ["Xvfb", "-displayfd", str(write_end), "-screen", "0",
-             "%dx%dx24" % SCREEN, "-nolisten", "tcp", "-noreset", "-br"],
+             "%dx%dx24" % SCREEN, "-nolisten", "tcp", "-noreset", "-br",
+             *extra_args],
             pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write_end)
         with os.fdopen(read_end) as display_number:
             self.display = ":" + display_number.readline().strip()
         self.run("xsetroot", "-solid", "#%02x%02x%02x" % ROOT_COLOUR)
+        self.managers = []
+
+    def start_manager(self, name):
+        """Starts the compositing manager picom, the window manager openbox or
+        the compositor stand-in and waits until it runs: picom has its window,
+        openbox has run its start-up command, the stand-in has said so."""
+        ready_file = os.path.join(self.runtime, name + "-ready")
+        commands = {
+            "picom": ["picom", "--backend", "xrender"],
+            "openbox": ["openbox", "--sm-disable", "--startup", "touch " + ready_file],
+            "stand-in": [os.environ.get("KALIMBRA_COMPOSITOR_STAND_IN", "compositor_stand_in")],
+        }
+        output = open(ready_file if name == "stand-in" else os.devnull, "w")
+        self.managers.append(subprocess.Popen(commands[name], env=self.env(), stdout=output,
+                                              stderr=subprocess.DEVNULL))
+        output.close()
+
+        def running():
+            if name == "picom":
+                return subprocess.run(["xdotool", "search", "--name", "^picom$"],
+                                      env=self.env(), capture_output=True, text=True).stdout
+            if name == "openbox":
+                return os.path.exists(ready_file)
+            return os.path.getsize(ready_file) > 0
+        if not poll(running, 10):
+            raise RuntimeError(name + " did not start")
 
     def env(self, **extra):
         env = dict(os.environ, DISPLAY=self.display, XDG_RUNTIME_DIR=self.runtime)
@@ -57,8 +116,94 @@ class XServer:
                               capture_output=True, text=True).stdout
 
     def stop(self):
+        for manager in reversed(self.managers):
+            manager.terminate()
+            manager.wait(timeout=10)
         self.process.terminate()
         self.process.wait(timeout=10)
+        shutil.rmtree(self.runtime, ignore_errors=True)
+
+
+class Screenshot:
+    """The pixels of a PNG of the whole screen."""
+
+    def __init__(self, path):
+        self.raw = subprocess.run(["convert", path, "-depth", "8", "rgb:-"], check=True,
+                                  capture_output=True).stdout
+        # what differs from the colour of the screen's corners
+        box = subprocess.run(["convert", path, "-format", "%@", "info:"], check=True,
+                             capture_output=True, text=True).stdout
+        w, h, x, y = map(int, re.match(r"(\d+)x(\d+)\+(\d+)\+(\d+)", box).groups())
+        self.drawn = (x, y, w, h)
+
+    def pixel(self, x, y):
+        start = (y * SCREEN[0] + x) * 3
+        return tuple(self.raw[start:start + 3])
+
+
+class Weston:
+    """A private headless Weston: its own runtime folder and socket, a solid
+    desktop, no panel and no animations. Qt joins it on its Wayland platform."""
+
+    SOCKET = "kalimbra-wayland"
+
+    def __init__(self, colour=DESKTOP_COLOUR, xwayland=False):
+        self.colour = colour
+        self.runtime = tempfile.mkdtemp(prefix="kalimbra-weston-")
+        os.chmod(self.runtime, 0o700)
+        config = os.path.join(self.runtime, "weston.ini")
+        with open(config, "w") as ini:
+            ini.write("[core]\nidle-time=0\n[shell]\nbackground-color=0xff%02x%02x%02x\n"
+                      "panel-position=none\nlocking=false\nanimation=none\nstartup-animation=none\n"
+                      "close-animation=none\nfocus-animation=none\n" % colour)
+        self.log = tempfile.TemporaryFile(mode="w+")
+        self.process = subprocess.Popen(
+            ["weston", "--backend=headless-backend.so", "--use-pixman",
+             "--width=%d" % SCREEN[0], "--height=%d" % SCREEN[1], "--socket=" + self.SOCKET,
+             "--config=" + config, "--debug"] + (["--xwayland"] if xwayland else []),
+            env=dict(os.environ, XDG_RUNTIME_DIR=self.runtime), stdout=self.log,
+            stderr=subprocess.STDOUT)
+        if not poll(lambda: os.path.exists(os.path.join(self.runtime, self.SOCKET)), 10):
+            self.stop()
+            raise RuntimeError("weston did not start")
+
+    def x_display(self):
+        """The display of its XWayland server, once it listens."""
+        def announced():
+            self.log.seek(0)
+            match = re.search(r"xserver listening on display (:\d+)", self.log.read())
+            return match and match.group(1)
+        display = poll(announced, 10)
+        if not display:
+            raise RuntimeError("weston announced no X display")
+        return display
+
+    def env(self, **extra):
+        env = dict(os.environ, XDG_RUNTIME_DIR=self.runtime, WAYLAND_DISPLAY=self.SOCKET,
+                   QT_QPA_PLATFORM="wayland")
+        env.pop("DISPLAY", None)
+        env.update(extra)
+        return env
+
+    def screenshot(self, keep=None):
+        """The whole output; also saved as the file `keep`."""
+        folder = tempfile.mkdtemp(dir=self.runtime)
+        try:
+            subprocess.run(["weston-screenshooter"], cwd=folder, env=self.env(), check=True,
+                           capture_output=True, timeout=10)
+            (name,) = os.listdir(folder)
+            path = os.path.join(folder, name)
+            if keep:
+                shutil.copyfile(path, keep)
+            return Screenshot(path)
+        finally:
+            shutil.rmtree(folder, ignore_errors=True)
+
+    def stop(self):
+        if self.process.poll() is None:
+            self.process.terminate()
+        self.process.wait(timeout=10)
+        self.log.close()
         shutil.rmtree(self.runtime, ignore_errors=True)
 
 
@@ -99,15 +244,20 @@ class ApplicationTest(unittest.TestCase):
     """A test with its own X server and the application started."""
 
     lang = "fr_FR.UTF-8"
+    managers = ()  # started on the display before the application
+    x_arguments = ()  # of the X server
 
     def setUp(self):
         if not BINARY:
             self.fail("KALIMBRA_BINARY names no binary")
-        self.x = XServer()
+        self.x = XServer(self.x_arguments)
         self.addCleanup(self.x.stop)
+        for manager in self.managers:
+            self.x.start_manager(manager)
         self.app = Application(self.x, self.lang)
         self.addCleanup(self.app.stop)
         self.app.wait_until_started()
+        self.windows_at_start = set(self.search_windows(""))
 
     # input, in client coordinates of the main window
     def screen_point(self, x, y):
@@ -147,6 +297,14 @@ class ApplicationTest(unittest.TestCase):
     def screenshot(self, path):
         self.x.run("import", "-window", "root", path)
 
+    def screen_pixels(self, keep=None):
+        """A Screenshot of the whole screen; also saved as the file `keep`."""
+        path = os.path.join(self.x.runtime, "screen.png")
+        self.screenshot(path)
+        if keep:
+            shutil.copyfile(path, keep)
+        return Screenshot(path)
+
     def window_under(self, sx, sy):
         out = self.x.run("xdotool", "mousemove", str(sx), str(sy), "getmouselocation",
                          "--shell")
@@ -162,12 +320,17 @@ class ApplicationTest(unittest.TestCase):
             self.fail("timed out waiting for " + what)
         return value
 
-    def visible_windows(self, title_pattern):
+    def search_windows(self, title_pattern):
         """The ids of the application's visible windows whose title matches the pattern."""
         out = subprocess.run(
             ["xdotool", "search", "--all", "--onlyvisible", "--pid", str(self.app.process.pid),
              "--name", title_pattern], env=self.x.env(), capture_output=True, text=True).stdout
         return out.split()
+
+    def visible_windows(self, title_pattern):
+        """Those of search_windows opened since start-up: the main window bears the
+        application title, as the error box does."""
+        return [w for w in self.search_windows(title_pattern) if w not in self.windows_at_start]
 
     def modal_window(self, title_pattern):
         """The id of the application's visible window whose title matches the pattern."""

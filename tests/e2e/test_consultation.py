@@ -102,6 +102,7 @@ class ConsultationTest(ApplicationTest):
         self.app = Application(self.x, self.lang, extra_env=self.queue.client_env())
         self.addCleanup(self.app.stop)
         self.app.wait_until_started()
+        self.windows_at_start = set(self.search_windows(""))
 
     # what the settings make of the exam date: (as shown, as read)
     def exam_date(self):

@@ -79,7 +79,7 @@ class Run:
         return tuple(int(values[key]) for key in ("X", "Y", "WIDTH", "HEIGHT"))
 
     def main_window(self):
-        return self.geometry(self.windows(r"KALIMBRA \(Version")[0])
+        return self.geometry(self.windows(r"^KALIMBRA \( Version 2\.0 \)$")[0])
 
     def device(self, origin, x, y):
         """The first device pixel of a logical pixel of a window."""

@@ -170,13 +170,14 @@ class SanitizedApplicationTest(ApplicationTest):
         geometry = tuple(int(values[k]) for k in ("X", "Y", "WIDTH", "HEIGHT"))
         match = re.search(r'_NET_WM_NAME\(UTF8_STRING\) = "(.*)"', props)
         name = match.group(1) if match else ""
-        if name.startswith(" KALIMBRA (Version"):
+        is_dialog = "_NET_WM_WINDOW_TYPE_DIALOG" in props
+        if name == APP_TITLE and not is_dialog:
             kind = Window.MAIN
         elif name.startswith("Confirmation"):
             kind = Window.CONFIRMATION
         elif name.startswith(" A propos"):
             kind = Window.ABOUT_BOX
-        elif name == APP_TITLE and "_NET_WM_WINDOW_TYPE_DIALOG" in props:
+        elif name == APP_TITLE:
             kind = Window.ERROR_BOX
         else:
             kind = Window.POPUP  # a menu or the pick list's list

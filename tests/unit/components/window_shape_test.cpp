@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QPainterPath>
 #include <QPoint>
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -168,6 +170,40 @@ TEST(RoundRectRegion, UnusualArguments) {
         << "ellipse larger than the rectangle";
     EXPECT_TRUE(roundRectRegion(4, 4, 4, 30, 10, 10).isEmpty()) << "no width";
     EXPECT_TRUE(roundRectRegion(4, 4, 30, 4, 10, 10).isEmpty()) << "no height";
+}
+
+// The outline a translucent window paints follows the region's pixels: a pixel
+// belongs to the region exactly when its centre lies inside the outline, but
+// for centres within a hair of the curve, where the outline's Bézier arcs and
+// the exact ellipse may disagree.
+TEST(RoundRectOutline, HoldsTheCentresOfTheRegionsPixels) {
+    for (const Shape& s : {kMainWindow, kAboutBox, Shape{"odd sizes", 5, 7, 96, 60, 33, 21},
+                           Shape{"swapped corners", 96, 60, 5, 7, 33, 21}}) {
+        SCOPED_TRACE(s.name);
+        const QRegion region = regionOf(s);
+        const QPainterPath outline =
+            roundRectOutline(s.left, s.top, s.right, s.bottom, s.ellipseWidth, s.ellipseHeight);
+        int disagreements = 0;
+        for (int y = std::min(s.top, s.bottom) - 1; y <= std::max(s.top, s.bottom); ++y) {
+            for (int x = std::min(s.left, s.right) - 1; x <= std::max(s.left, s.right); ++x) {
+                const QPointF centre(x + 0.5, y + 0.5);
+                if (region.contains(QPoint(x, y)) == outline.contains(centre)) {
+                    continue;
+                }
+                const QRectF hair(centre - QPointF(0.02, 0.02), QSizeF(0.04, 0.04));
+                EXPECT_TRUE(outline.intersects(hair) && !outline.contains(hair))
+                    << "pixel " << x << ", " << y;
+                ++disagreements;
+            }
+        }
+        EXPECT_LE(disagreements, 4);
+    }
+}
+
+TEST(RoundRectOutline, EmptyWithoutWidthOrHeight) {
+    EXPECT_TRUE(roundRectOutline(4, 4, 4, 30, 10, 10).isEmpty());
+    EXPECT_TRUE(roundRectOutline(4, 4, 30, 4, 10, 10).isEmpty());
+    EXPECT_EQ(roundRectOutline(0, 0, 20, 10, 0, 0).boundingRect(), QRectF(0, 0, 20, 10));
 }
 
 }  // namespace

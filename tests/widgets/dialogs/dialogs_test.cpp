@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
+#include <cstdlib>
 
 #include "components/confirmation_dialog.h"
 #include "components/error_box.h"
@@ -19,8 +20,6 @@ class DialogsTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QGuiApplication::setApplicationDisplayName("KALIMBRA ( Version 2.0 )"); }
-
     void confirmationShowsTheQuestion() {
         const QString message = "Copier la fiche vers le presse papiers ?" + QString(9, ' ');
         QString title, text, defaultText, escapeText;
@@ -46,6 +45,37 @@ private slots:
         QCOMPARE(escapeText, QStringLiteral("&Non"));
         const QPoint screenCentre = QGuiApplication::primaryScreen()->geometry().center();
         QVERIFY((centre - screenCentre).manhattanLength() <= 2);
+    }
+
+    void confirmationButtonsAreCentredInAFixedSizeDialog() {
+        int buttonsCentre = 0, boxCentre = 0;
+        bool yesFirst = false, fixedSize = false;
+        Qt::WindowFlags flags;
+        whenModalShows([&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            QVERIFY(box != nullptr);
+            const QWidget* yes = box->defaultButton();
+            const QWidget* no = box->escapeButton();
+            const int yesLeft = yes->mapTo(box, QPoint(0, 0)).x();
+            const int noRight = no->mapTo(box, QPoint(no->width(), 0)).x();
+            buttonsCentre = (yesLeft + noRight) / 2;
+            boxCentre = box->width() / 2;
+            yesFirst = yesLeft < no->mapTo(box, QPoint(0, 0)).x();
+            fixedSize = box->minimumSize() == box->maximumSize();
+            flags = box->windowFlags();
+            box->defaultButton()->click();
+        });
+        askConfirmation(nullptr, "Voulez-vous vraiment quitter le programme ?" + QString(11, ' '));
+        QVERIFY2(std::abs(buttonsCentre - boxCentre) <= 1,
+                 qPrintable(QStringLiteral("buttons centred at %1, the box at %2")
+                                .arg(buttonsCentre)
+                                .arg(boxCentre)));
+        QVERIFY(yesFirst);
+        QVERIFY(fixedSize);
+        QVERIFY(flags & Qt::CustomizeWindowHint);
+        QVERIFY(flags & Qt::WindowCloseButtonHint);
+        QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
+        QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
     }
 
     void confirmationAnswers_data() {

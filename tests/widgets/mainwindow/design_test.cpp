@@ -114,7 +114,8 @@ private slots:
         QCOMPARE(m_form->size(), QSize(633, 472));
         QCOMPARE(m_form->minimumSize(), m_form->maximumSize());
         QCOMPARE(m_form->mask(), roundRectRegion(0, 0, 633, 472, 118, 118));
-        QVERIFY(m_form->windowTitle().startsWith(" KALIMBRA (Version 2.0"));
+        QCOMPARE(m_form->windowTitle(), QStringLiteral("KALIMBRA ( Version 2.0 )"));
+        QVERIFY(m_form->caption().startsWith(" KALIMBRA (Version 2.0 - "));
     }
 
     void theChartStartsWithTheFocus() {

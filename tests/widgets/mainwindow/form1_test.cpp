@@ -70,6 +70,36 @@ private slots:
         QCOMPARE(form.findChild<SpinField*>("Edit5")->text(), QStringLiteral("81.8"));
     }
 
+    // The sample birth date is written in the short date format, as the exam
+    // date is, so that each separator lands in the field's mask.
+    void sampleBirthDateFollowsTheShortDateFormat_data() {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("read");
+        QTest::newRow("French dd/MM/yyyy")
+            << QLocale(QLocale::French, QLocale::France) << "17/06/77"
+            << "17/06/77";
+        QTest::newRow("German dd.MM.yy") << QLocale(QLocale::German, QLocale::Germany) << "17.06.77"
+                                         << "17.06.77";
+        QTest::newRow("American M/d/yy")
+            << QLocale(QLocale::English, QLocale::UnitedStates) << "_6/17/77"
+            << " 6/17/77";
+        QTest::newRow("Dutch dd-MM-yyyy")
+            << QLocale(QLocale::Dutch, QLocale::Netherlands) << "17-06-77"
+            << "17-06-77";
+    }
+
+    void sampleBirthDateFollowsTheShortDateFormat() {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, shown);
+        QFETCH(QString, read);
+        TForm1 form(RegionalSettings::fromLocale(locale), kExamDate);
+        auto* birthDate = form.findChild<DateMaskEdit*>("MaskEdit1");
+        QCOMPARE(birthDate->displayText(), shown);
+        QCOMPARE(birthDate->dateText(), read);
+        QCOMPARE(QString::fromStdString(form.readSheet().BirthDateText), read);
+    }
+
     void theFirstActivationComputesOnce() {
         showAndActivate();
         QCOMPARE(field("FlatEdit1")->text(), QStringLiteral("62,75"));

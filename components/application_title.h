@@ -1,0 +1,14 @@
+// The application title: what the desktop shows for the main window (taskbar,
+// window list) and the caption of the general error box. Qt appends no display
+// name to it or to any other window's title, since none is set.
+#pragma once
+
+#include <QString>
+
+namespace kalimbra {
+
+inline QString applicationTitle() {
+    return QStringLiteral("KALIMBRA ( Version 2.0 )");
+}
+
+}  // namespace kalimbra

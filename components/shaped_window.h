@@ -1,0 +1,39 @@
+// A frameless top-level window cut to its shape in the way the platform can
+// show it. Where top-level windows are composited (Wayland always, X11 while a
+// compositing manager runs) the window is translucent: its colour and its
+// background picture are painted only inside the outline, antialiased at its
+// edge. Elsewhere (X11 with no compositor) the region is the window's X shape
+// and nothing else changes. The region is also the window's input shape, so
+// clicks outside it reach what lies behind on every platform; on X11 it cuts
+// the window even when a compositor gives it no alpha channel.
+#pragma once
+
+#include <QPainterPath>
+#include <QRegion>
+
+class QWidget;
+
+namespace kalimbra {
+
+class SvgPicture;
+
+struct WindowShape {
+    QRegion region;        // the pixels that belong to the window
+    QPainterPath outline;  // the outline they follow, in the same coordinates
+};
+
+enum class ShapeMode {
+    XShape,
+    Translucent,
+};
+
+// Translucent on Wayland and on X11 while a compositing manager owns the
+// screen; the X shape otherwise.
+ShapeMode platformShapeMode();
+
+// To be called before the window is first shown. `background` is the picture
+// that covers the window, a direct child of it.
+void shapeWindow(QWidget* window, const WindowShape& shape, SvgPicture* background,
+                 ShapeMode mode = platformShapeMode());
+
+}  // namespace kalimbra

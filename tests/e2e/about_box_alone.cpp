@@ -1,0 +1,15 @@
+// The real about box shown by itself, without a modal loop, for the
+// end-to-end suites on compositors whose headless outputs have no pointer to
+// click the About picture with.
+#include <QApplication>
+
+#include "about/propos.h"
+#include "components/design_font.h"
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    kalimbra::installFontSubstitutions();
+    kalimbra::TProposForm box;
+    box.show();
+    return QApplication::exec();
+}

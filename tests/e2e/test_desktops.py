@@ -1,0 +1,175 @@
+"""The windows on X11 desktops as people run them: with a compositing manager
+(picom) and with a window manager (openbox), each on its own Xvfb."""
+
+import os
+import re
+import time
+import unittest
+
+from kalimbra_e2e import (ABOUT_BOX, APP_TITLE, MAIN_WINDOW, ORIGIN, ROOT_COLOUR, SCREEN,
+                          Application, ApplicationTest, XServer)
+
+ABOUT = (525, 108)  # the About picture, in the main window's client coordinates
+COPY = (414, 108)
+COMPUTE = (359, 108)
+HEIGHT_FIELD = (200, 280)
+BOX_ORIGIN = ((SCREEN[0] - ABOUT_BOX.size[0]) // 2, (SCREEN[1] - ABOUT_BOX.size[1]) // 2)
+FADING_LINE = (8, 152, 377, 25)  # it changes from one moment to the next
+SHOTS = os.environ.get("KALIMBRA_SHOTS", "")
+
+
+def window_depth(test, window):
+    out = test.x.run("xwininfo", "-id", str(window))
+    return int(re.search(r"Depth: (\d+)", out).group(1))
+
+
+class Composited(ApplicationTest):
+    """picom composites: the windows are translucent outside their outline and
+    antialiased at its edge, and still X-shaped, so clicks outside reach what
+    lies behind. The same windows without a compositor are the reference."""
+
+    managers = ("picom",)
+
+    def setUp(self):
+        super().setUp()
+        self.plain = ApplicationTest.__new__(ApplicationTest)
+        self.plain.x = XServer()
+        self.addCleanup(self.plain.x.stop)
+        self.plain.app = Application(self.plain.x, self.lang)
+        self.addCleanup(self.plain.app.stop)
+        self.plain.app.wait_until_started()
+
+    def main_window(self, test):
+        return int(test.search_windows("^KALIMBRA \\( Version 2\\.0 \\)$")[0])
+
+    def open_about_box(self, test):
+        test.click(*ABOUT)
+        box = int(test.wait_for(lambda: test.search_windows("A propos"), what="the box")[0])
+        # painted once the fading line shows its first frame over the background
+        time.sleep(0.5)
+        return box
+
+    def compare(self, shape, origin, name, behind, skip=None):
+        """Inside the outline the same pixels as without a compositor, outside
+        it what lies behind (behind(composited, plain, point)); on the edge,
+        blended pixels."""
+        composited = self.screen_pixels(
+            keep=os.path.join(SHOTS, "x11_picom_%s.png" % name) if SHOTS else None)
+        plain = self.plain.screen_pixels(
+            keep=os.path.join(SHOTS, "x11_plain_%s.png" % name) if SHOTS else None)
+        blended = 0
+        for y in range(shape.size[1]):
+            for x in range(shape.size[0]):
+                if skip and skip[0] <= x < skip[0] + skip[2] and skip[1] <= y < skip[1] + skip[3]:
+                    continue
+                point = (origin[0] + x, origin[1] + y)
+                depth = shape.distance_inside(x, y)
+                same = composited.pixel(*point) == plain.pixel(*point)
+                if depth > 1.5:
+                    self.assertTrue(same, "%s at %d, %d: %s, without a compositor %s" % (
+                        name, x, y, composited.pixel(*point), plain.pixel(*point)))
+                elif depth < -1.5:
+                    self.assertEqual(composited.pixel(*point), behind(composited, plain, point),
+                                     "%s at %d, %d" % (name, x, y))
+                else:
+                    blended += not same
+        self.assertGreater(blended, 10, "antialiased pixels on the rounded edge")
+        return composited
+
+    def test_the_main_window_is_translucent_outside_its_outline(self):
+        self.assertEqual(window_depth(self, self.main_window(self)), 32)
+        self.assertEqual(window_depth(self.plain, self.main_window(self.plain)), 24)
+        # picom paints its own desktop, the same all over
+        shot = self.compare(MAIN_WINDOW, ORIGIN, "main_window",
+                            behind=lambda composited, plain, point: composited.pixel(5, 5))
+        self.assertEqual(self.plain.pixel(ORIGIN[0] + 2, ORIGIN[1] + 2), ROOT_COLOUR)
+        self.assertEqual(shot.pixel(ORIGIN[0] + 2, ORIGIN[1] + 2), shot.pixel(5, 5))
+        root = self.window_under(ORIGIN[0] - 50, ORIGIN[1] - 50)
+        self.assertEqual(self.window_under(ORIGIN[0] + 2, ORIGIN[1] + 2), root)
+        self.assertEqual(self.window_under(*self.screen_point(60, 60)), self.main_window(self))
+
+    def test_the_about_box_is_translucent_outside_its_outline_and_strips(self):
+        box = self.open_about_box(self)
+        self.open_about_box(self.plain)
+        self.assertEqual(window_depth(self, box), 32)
+        # the main window behind, as it shows without a compositor
+        self.compare(ABOUT_BOX, BOX_ORIGIN, "about_box",
+                     behind=lambda composited, plain, point: plain.pixel(*point),
+                     skip=FADING_LINE)
+        main = self.main_window(self)
+        for point in ((1, 118), (200, 0), (4, 3), (400, 234)):
+            with self.subTest(point=point):
+                self.assertEqual(
+                    self.window_under(BOX_ORIGIN[0] + point[0], BOX_ORIGIN[1] + point[1]), main)
+
+
+class RefusedTranslucency(ApplicationTest):
+    """A compositor is announced but the server offers no translucent visual:
+    the main window is the X-shaped opaque window, whole and usable."""
+
+    managers = ("stand-in",)
+    x_arguments = ("-extension", "Composite")
+
+    def test_the_main_window_stays_opaque_and_x_shaped(self):
+        (window,) = self.search_windows("^KALIMBRA")
+        self.assertEqual(window_depth(self, window), 24)
+        if SHOTS:
+            self.screenshot(os.path.join(SHOTS, "x11_refused_translucency_main_window.png"))
+        self.assertEqual(self.pixel(ORIGIN[0] + 2, ORIGIN[1] + 2), ROOT_COLOUR)
+        root = self.window_under(ORIGIN[0] - 50, ORIGIN[1] - 50)
+        self.assertEqual(self.window_under(ORIGIN[0] + 2, ORIGIN[1] + 2), root)
+        self.assertEqual(self.window_under(*self.screen_point(60, 60)), int(window))
+        self.assertNotIn(self.pixel(*self.screen_point(316, 236)), ((0, 0, 0), ROOT_COLOUR))
+
+
+class WindowManager(ApplicationTest):
+    """Under openbox each window's title is exactly its own caption, and the
+    question is a fixed-size dialog."""
+
+    managers = ("openbox",)
+
+    def titles(self, window):
+        out = self.x.run("xprop", "-id", str(window), "_NET_WM_NAME", "WM_NAME")
+        return (re.search(r'_NET_WM_NAME\(UTF8_STRING\) = "(.*)"', out).group(1),
+                re.search(r'WM_NAME\((?:STRING|COMPOUND_TEXT)\) = "(.*)"', out).group(1))
+
+    def new_window(self, pattern):
+        return self.wait_for(lambda: (self.visible_windows(pattern) or [None])[-1],
+                             what="a window named " + pattern)
+
+    def test_the_main_window_is_titled_with_the_application_title(self):
+        (main,) = self.search_windows("")
+        self.assertEqual(self.titles(main), (APP_TITLE, APP_TITLE))
+
+    def test_the_question_is_titled_confirmation_and_cannot_be_resized(self):
+        self.click(*COPY)
+        question = self.new_window("^Confirmation$")
+        if SHOTS:
+            time.sleep(0.3)
+            self.screenshot(os.path.join(SHOTS, "x11_openbox_confirmation.png"))
+        self.assertEqual(self.titles(question), ("Confirmation", "Confirmation"))
+        actions = self.x.run("xprop", "-id", question, "_NET_WM_ALLOWED_ACTIONS")
+        self.assertIn("_NET_WM_ACTION_CLOSE", actions)
+        self.assertIn("_NET_WM_ACTION_MOVE", actions)
+        for refused in ("MAXIMIZE_HORZ", "MAXIMIZE_VERT", "RESIZE"):
+            self.assertNotIn("_NET_WM_ACTION_" + refused, actions)
+        # Motif functions: resize, move and close; neither minimise nor maximise
+        hints = self.x.run("xprop", "-id", question, "_MOTIF_WM_HINTS")
+        functions = int(re.search(r"= 0x\w+, (0x\w+)", hints).group(1), 16)
+        self.assertEqual(functions & (0x08 | 0x10), 0)
+        self.keys("Escape")
+
+    def test_the_error_box_and_the_about_box_bear_their_own_captions(self):
+        self.replace_field_text(*HEIGHT_FIELD, "1,5")
+        self.click(*COMPUTE)
+        error_box = self.new_window("^KALIMBRA \\( Version 2\\.0 \\)$")
+        self.assertEqual(self.titles(error_box), (APP_TITLE, APP_TITLE))
+        self.keys("Return")
+        self.wait_until_closed("^KALIMBRA")
+        self.click(*ABOUT)
+        about_box = self.new_window("A propos")
+        self.assertEqual(self.titles(about_box), (" A propos", " A propos"))
+
+
+if __name__ == "__main__":
+    unittest.main()
