@@ -4,6 +4,8 @@
 
 namespace kalimbra {
 
+namespace {
+
 bool isLineBreak(QChar c) {
     switch (c.unicode()) {
         case u'\n':
@@ -18,6 +20,8 @@ bool isLineBreak(QChar c) {
             return false;
     }
 }
+
+}  // namespace
 
 QString firstLine(const QString& text) {
     const auto lineBreak = std::find_if(text.cbegin(), text.cend(), isLineBreak);

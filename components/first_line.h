@@ -6,11 +6,9 @@
 
 namespace kalimbra {
 
-// CR, LF, VT, FF, NEL (U+0085), and the Unicode line and paragraph separators
-// (U+2028, U+2029).
-bool isLineBreak(QChar c);
-
-// The text before its first line break; the whole text when it has none.
+// The text before its first line break (CR, LF, VT, FF, NEL U+0085, and the
+// Unicode line and paragraph separators U+2028 and U+2029); the whole text
+// when it has none.
 QString firstLine(const QString& text);
 
 }  // namespace kalimbra

@@ -163,6 +163,13 @@ void FlatLineEdit::pasteFrom(QClipboard::Mode mode) {
     }
 }
 
+// The X11 selection is pasted by a middle click released over the field.
+bool FlatLineEdit::isSelectionPaste(const QMouseEvent& event) const {
+    return event.button() == Qt::MiddleButton && !isReadOnly() &&
+           QGuiApplication::clipboard()->supportsSelection() &&
+           rect().contains(event.position().toPoint());
+}
+
 void FlatLineEdit::keyPressEvent(QKeyEvent* event) {
     if (event->matches(QKeySequence::Paste)) {
         pasteFrom(pasteModeOf(*event));
@@ -263,10 +270,7 @@ void FlatLineEdit::mouseReleaseEvent(QMouseEvent* event) {
         event->accept();
         return;
     }
-    const bool selectionPaste = event->button() == Qt::MiddleButton && !isReadOnly() &&
-                                QGuiApplication::clipboard()->supportsSelection() &&
-                                rect().contains(event->position().toPoint());
-    if (selectionPaste) {
+    if (isSelectionPaste(*event)) {
         deselect();
         pasteFrom(QClipboard::Selection);
         event->accept();

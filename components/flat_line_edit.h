@@ -79,6 +79,7 @@ protected:
 
 private:
     void pasteFrom(QClipboard::Mode mode);
+    bool isSelectionPaste(const QMouseEvent& event) const;
     void applyBackground();
     void startRefusedDrag();
     void endRefusedDrag();
