@@ -50,6 +50,13 @@ class Pastes(ApplicationTest):
         self.click(*FIRST_NAME_FIELD, button=2)
         self.assertEqual(self.read_field(FIRST_NAME), "Jean")
 
+    def test_ctrl_shift_insert_pastes_the_first_line_of_the_selection(self):
+        self.replace_field_text(*FIRST_NAME_FIELD, "")
+        self.put_on_clipboard("Paul\r\nJean", selection="primary")
+        self.put_on_clipboard("Pierre")
+        self.keys("ctrl+shift+Insert")
+        self.assertEqual(self.read_field(FIRST_NAME), "Paul")
+
 
 class Wheel(ApplicationTest):
     def turn_wheel_over(self, field, button):
