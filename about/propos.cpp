@@ -1,15 +1,14 @@
 #include "about/propos.h"
 
 #include <QContextMenuEvent>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPalette>
-#include <QScreen>
 
 #include "about/propos_builder.h"
 #include "about/propos_design.h"
 #include "components/shaped_window.h"
 #include "components/svg_picture.h"
+#include "components/window_placement.h"
 #include "components/window_shape.h"
 
 namespace kalimbra {
@@ -53,10 +52,7 @@ void TProposForm::setVisible(bool visible) {
 
 void TProposForm::centreOnScreen() {
     const QWidget* owner = parentWidget();
-    const QScreen* screen = owner != nullptr ? owner->screen() : QGuiApplication::primaryScreen();
-    QRect frame = frameGeometry();
-    frame.moveCenter(screen->geometry().center());
-    move(frame.topLeft());
+    kalimbra::centreOnScreen(this, owner != nullptr ? owner->screen() : nullptr);
 }
 
 // The controls pass context-menu requests on, so every one within the shape

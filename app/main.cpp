@@ -10,6 +10,7 @@
 #include "components/accessibility.h"
 #include "components/design_font.h"
 #include "components/regional_settings.h"
+#include "components/window_placement.h"
 #include "mainwindow/principal.h"
 #include "printsheet/impression.h"
 
@@ -30,7 +31,7 @@ int main() {
     form1.setAboutBox(&proposForm);
     form1.setReportForm(&quickReportImage);
 
-    kalimbra::centreOnScreen(&form1);
+    kalimbra::centreOnScreen(&form1, QGuiApplication::primaryScreen());
     form1.show();
     form1.activateWindow();
     return QApplication::exec();

@@ -1,12 +1,9 @@
 #include "app/startup.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QScreen>
 #include <QTranslator>
-#include <QWidget>
 
 namespace kalimbra {
 
@@ -18,13 +15,6 @@ void installQtTranslations(const QLocale& locale) {
     } else {
         delete translator;
     }
-}
-
-void centreOnScreen(QWidget* window) {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    QRect frame = window->frameGeometry();
-    frame.moveCenter(screen->geometry().center());
-    window->move(frame.topLeft());
 }
 
 }  // namespace kalimbra

@@ -2,13 +2,24 @@
 // reads, without the full stop that the error box adds.
 #pragma once
 
+#include <memory>
 #include <stdexcept>
+#include <string>
 
 namespace kalimbra {
 
 class Exception : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit Exception(const std::string& message)
+        : std::runtime_error(message), m_message(std::make_shared<const std::string>(message)) {}
+
+    // The whole message; what() ends at its first NUL character, which a
+    // message quoting the user's text may hold.
+    const std::string& message() const noexcept { return *m_message; }
+
+private:
+    // Shared, so that copying the exception cannot throw.
+    std::shared_ptr<const std::string> m_message;
 };
 
 // A text that is not the number it should be.

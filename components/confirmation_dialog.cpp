@@ -1,10 +1,10 @@
 #include "components/confirmation_dialog.h"
 
 #include <QDialogButtonBox>
-#include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScreen>
+
+#include "components/window_placement.h"
 
 namespace kalimbra {
 
@@ -19,10 +19,7 @@ public:
 protected:
     void showEvent(QShowEvent* event) override {
         QMessageBox::showEvent(event);
-        const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen->geometry().center());
-        move(frame.topLeft());
+        centreOnScreen(this, screen());
     }
 };
 

@@ -1,12 +1,7 @@
 #include "components/date_mask_edit.h"
 
-#include <QAction>
 #include <QApplication>
-#include <QContextMenuEvent>
-#include <QGuiApplication>
 #include <QKeyEvent>
-#include <QKeySequence>
-#include <QMenu>
 #include <QPointer>
 #include <QTimer>
 
@@ -29,18 +24,6 @@ QString inputMaskFor(QChar separator) {
         kMaskCharacters.contains(separator) ? QStringLiteral("\\") + separator : QString(separator);
     return QStringLiteral("00") + literal + QStringLiteral("00") + literal + QStringLiteral("00;") +
            kEmptyDatePosition;
-}
-
-// The standard menu's Paste entry, found by the shortcut shown beside it.
-QAction* pasteActionOf(const QMenu& menu) {
-    const QString shortcut =
-        QLatin1Char('\t') + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
-    for (QAction* action : menu.actions()) {
-        if (action->text().endsWith(shortcut)) {
-            return action;
-        }
-    }
-    return nullptr;
 }
 
 }  // namespace
@@ -74,8 +57,6 @@ void DateMaskEdit::keyPressEvent(QKeyEvent* event) {
         event->setAccepted(restoreEnteredText());
     } else if (isEnterKey(*event)) {
         check();
-    } else if (event->matches(QKeySequence::Paste)) {
-        pasteDate(QClipboard::Clipboard);
     } else if (isCharacterKey(*event) && !isDateText(event->text())) {
         rejectKey();
     } else {
@@ -97,28 +78,6 @@ void DateMaskEdit::focusOutEvent(QFocusEvent* event) {
     }
 }
 
-void DateMaskEdit::contextMenuEvent(QContextMenuEvent* event) {
-    QMenu* menu = createStandardContextMenu();
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    if (QAction* paste = pasteActionOf(*menu)) {
-        disconnect(paste, &QAction::triggered, nullptr, nullptr);
-        connect(paste, &QAction::triggered, this, [this] { pasteDate(QClipboard::Clipboard); });
-    }
-    menu->popup(event->globalPos());
-}
-
-void DateMaskEdit::mouseReleaseEvent(QMouseEvent* event) {
-    const bool selectionPaste = event->button() == Qt::MiddleButton && !isReadOnly() &&
-                                QGuiApplication::clipboard()->supportsSelection() &&
-                                rect().contains(event->position().toPoint());
-    if (selectionPaste) {
-        pasteDate(QClipboard::Selection);
-        event->accept();
-        return;
-    }
-    FlatLineEdit::mouseReleaseEvent(event);
-}
-
 bool DateMaskEdit::isDateText(const QString& typed) const {
     for (const QChar c : typed) {
         const bool digit = c >= QLatin1Char('0') && c <= QLatin1Char('9');
@@ -129,14 +88,14 @@ bool DateMaskEdit::isDateText(const QString& typed) const {
     return true;
 }
 
-void DateMaskEdit::pasteDate(QClipboard::Mode mode) {
-    const QString pasted = QGuiApplication::clipboard()->text(mode);
-    if (isReadOnly() || pasted.isEmpty()) {
+// The whole field takes the pasted line through the rule.
+void DateMaskEdit::insertPasted(const QString& line) {
+    if (line.isEmpty()) {
         return;
     }
     // Through insert(), so the paste is an edit of the user's that Undo takes back.
     selectAll();
-    insert(fitPastedDateText(pasted, m_separator));
+    insert(fitPastedDateText(line, m_separator));
 }
 
 bool DateMaskEdit::restoreEnteredText() {

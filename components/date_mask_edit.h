@@ -9,12 +9,10 @@
 // modifications".
 //
 // Texts go in through setDateText(), which applies the rule; QLineEdit::text()
-// leaves out the empty positions, so other parts read dateText(). A pasted
-// text replaces the whole field through the rule. A read-only field takes no
-// typing and runs no check.
+// leaves out the empty positions, so other parts read dateText(). The first
+// line of a pasted text replaces the whole field through the rule. A
+// read-only field takes no typing and runs no check.
 #pragma once
-
-#include <QClipboard>
 
 #include "components/flat_line_edit.h"
 
@@ -42,12 +40,10 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
-    void contextMenuEvent(QContextMenuEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
+    void insertPasted(const QString& line) override;
 
 private:
     bool isDateText(const QString& typed) const;
-    void pasteDate(QClipboard::Mode mode);
     bool restoreEnteredText();
     void check();
     void reportFailedCheck();

@@ -36,10 +36,18 @@ QString withFullStop(const QString& message) {
     return message;
 }
 
+QString visibleText(const QString& message) {
+    QString visible = message;
+    visible.replace(QChar(0), QChar::ReplacementCharacter);
+    return visible;
+}
+
 void showErrorBox(QWidget* parent, const QString& message) {
-    ErrorBox box(QMessageBox::Critical, applicationTitle(), withFullStop(message), QMessageBox::Ok,
-                 parent);
+    ErrorBox box(QMessageBox::Critical, applicationTitle(), QString(), QMessageBox::Ok, parent);
     box.setObjectName(QStringLiteral("errorBox"));
+    // Plain text, so a message quoting the user's input shows it as typed.
+    box.setTextFormat(Qt::PlainText);
+    box.setText(visibleText(withFullStop(message)));
     box.exec();
 }
 

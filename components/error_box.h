@@ -17,6 +17,11 @@ namespace kalimbra {
 // "." in character code.
 QString withFullStop(const QString& message);
 
+// The message as the box shows it: a NUL character, which would end the text
+// on screen, becomes U+FFFD.
+QString visibleText(const QString& message);
+
+// The message is shown as plain text, never read as rich text.
 void showErrorBox(QWidget* parent, const QString& message);
 
 template <typename Handler>
@@ -24,7 +29,7 @@ void guarded(QWidget* parent, Handler&& handler) {
     try {
         std::forward<Handler>(handler)();
     } catch (const Exception& error) {
-        showErrorBox(parent, QString::fromUtf8(error.what()));
+        showErrorBox(parent, QString::fromStdString(error.message()));
     }
 }
 

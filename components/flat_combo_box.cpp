@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QStyledItemDelegate>
+#include <QWheelEvent>
 
 #include "components/flat_line_edit.h"
 
@@ -54,6 +55,8 @@ private:
 FlatComboBox::FlatComboBox(QWidget* parent)
     : QComboBox(parent), m_delegate(new ItemDelegate(this)) {
     setEditable(false);
+    // Not Qt::WheelFocus: a wheel turn over the list must not take the focus.
+    setFocusPolicy(Qt::StrongFocus);
     setItemDelegate(m_delegate);
     if (auto* list = qobject_cast<QListView*>(view())) {
         list->setUniformItemSizes(true);
@@ -110,6 +113,16 @@ void FlatComboBox::paintEvent(QPaintEvent*) {
         painter.setFont(font());
         paintItemText(painter, textBox, text, hasFocus() && !view()->isVisible(), palette());
     }
+}
+
+// Without the focus the turn goes on to the parent, as if the list were not
+// there.
+void FlatComboBox::wheelEvent(QWheelEvent* event) {
+    if (!hasFocus()) {
+        event->ignore();
+        return;
+    }
+    QComboBox::wheelEvent(event);
 }
 
 // A black arrow pointing down, seven pixels wide and four high.

@@ -2,7 +2,8 @@
 // background inside the thin flat border of the flat fields, a white arrow
 // button with a black arrow at the right end, the text in the widget's font;
 // a fixed item height in the popup list. With no item selected it shows
-// nothing. The keyboard works as on any combo box.
+// nothing. The keyboard works as on any combo box; the wheel changes the
+// choice only while the list has the focus, and never gives it.
 #pragma once
 
 #include <QComboBox>
@@ -29,6 +30,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     class ItemDelegate;

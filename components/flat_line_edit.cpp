@@ -1,9 +1,18 @@
 #include "components/flat_line_edit.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
 #include <QPainter>
 #include <QValidator>
+#include <limits>
+
+#include "components/first_line.h"
 
 namespace kalimbra {
 
@@ -28,9 +37,32 @@ public:
 // Inside the 1-pixel border.
 constexpr int kBorderWidth = 1;
 
+// The standard menu's Paste entry, found by the shortcut shown beside it.
+QAction* pasteActionOf(const QMenu& menu) {
+    const QString shortcut =
+        QLatin1Char('\t') + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+    for (QAction* action : menu.actions()) {
+        if (action->text().endsWith(shortcut)) {
+            return action;
+        }
+    }
+    return nullptr;
+}
+
+// Ctrl+Shift+Insert pastes the X11 selection where there is one; every other
+// paste key the clipboard.
+QClipboard::Mode pasteModeOf(const QKeyEvent& event) {
+    const bool selectionKey = event.key() == Qt::Key_Insert &&
+                              event.modifiers() == (Qt::ControlModifier | Qt::ShiftModifier);
+    return selectionKey && QGuiApplication::clipboard()->supportsSelection()
+               ? QClipboard::Selection
+               : QClipboard::Clipboard;
+}
+
 }  // namespace
 
 FlatLineEdit::FlatLineEdit(QWidget* parent) : QLineEdit(parent) {
+    setMaxLength(std::numeric_limits<int>::max());
     setFrame(false);
     setTextMargins(kBorderWidth, kBorderWidth, kBorderWidth, kBorderWidth);
     applyBackground();
@@ -119,6 +151,61 @@ void FlatLineEdit::rejectKey() {
     emit keyRejected();
 }
 
+void FlatLineEdit::insertPasted(const QString& line) {
+    if (!line.isEmpty() || hasSelectedText()) {
+        insert(line);
+    }
+}
+
+void FlatLineEdit::pasteFrom(QClipboard::Mode mode) {
+    if (!isReadOnly()) {
+        insertPasted(firstLine(QGuiApplication::clipboard()->text(mode)));
+    }
+}
+
+// The X11 selection is pasted by a middle click released over the field.
+bool FlatLineEdit::isSelectionPaste(const QMouseEvent& event) const {
+    return event.button() == Qt::MiddleButton && !isReadOnly() &&
+           QGuiApplication::clipboard()->supportsSelection() &&
+           rect().contains(event.position().toPoint());
+}
+
+void FlatLineEdit::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Paste)) {
+        pasteFrom(pasteModeOf(*event));
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void FlatLineEdit::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu* menu = createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    if (QAction* paste = pasteActionOf(*menu)) {
+        disconnect(paste, &QAction::triggered, nullptr, nullptr);
+        connect(paste, &QAction::triggered, this, [this] { pasteFrom(QClipboard::Clipboard); });
+    }
+    menu->popup(event->globalPos());
+}
+
+// Qt's drop, on a copy of the event that carries only the first line.
+void FlatLineEdit::dropEvent(QDropEvent* event) {
+    const QString dropped = event->mimeData()->text();
+    const QString line = firstLine(dropped);
+    if (line.size() == dropped.size()) {
+        QLineEdit::dropEvent(event);
+        return;
+    }
+    QMimeData firstLineOnly;
+    firstLineOnly.setText(line);
+    QDropEvent drop(event->position(), event->possibleActions(), &firstLineOnly, event->buttons(),
+                    event->modifiers());
+    QLineEdit::dropEvent(&drop);
+    event->setDropAction(drop.dropAction());
+    event->setAccepted(drop.isAccepted());
+}
+
 void paintFlatBorder(QPainter& painter, const QRect& box) {
     const QColor border = QColor::fromRgb(FlatLineEdit::kBorderColour);
     painter.fillRect(QRect(box.left(), box.top(), box.width(), 1), border);
@@ -180,6 +267,12 @@ void FlatLineEdit::mouseMoveEvent(QMouseEvent* event) {
 void FlatLineEdit::mouseReleaseEvent(QMouseEvent* event) {
     if (m_dragging && event->button() == Qt::LeftButton) {
         endRefusedDrag();
+        event->accept();
+        return;
+    }
+    if (isSelectionPaste(*event)) {
+        deselect();
+        pasteFrom(QClipboard::Selection);
         event->accept();
         return;
     }

@@ -2,8 +2,13 @@
 // plain background, with no 3D edge. It shows its focused colour while it has
 // the keyboard focus or while the mouse hovers over it, its flat colour
 // otherwise. Entered with the keyboard, it selects its whole text.
+//
+// Text from outside the keyboard stays on one line: every paste (the paste
+// keys, the edit menu, the X11 selection on the middle button) and every drop
+// takes the text only up to its first line break. The length is not limited.
 #pragma once
 
+#include <QClipboard>
 #include <QColor>
 #include <QCursor>
 #include <QLineEdit>
@@ -54,7 +59,13 @@ protected:
     static bool isWindowFocusChange(Qt::FocusReason reason);
     // Beeps and emits keyRejected().
     void rejectKey();
+    // Puts the first line of a pasted text into the field: in place of the
+    // selection, or at the caret.
+    virtual void insertPasted(const QString& line);
 
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
@@ -67,6 +78,8 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    void pasteFrom(QClipboard::Mode mode);
+    bool isSelectionPaste(const QMouseEvent& event) const;
     void applyBackground();
     void startRefusedDrag();
     void endRefusedDrag();

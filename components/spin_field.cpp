@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QWheelEvent>
 #include <algorithm>
 #include <tuple>
 
@@ -49,6 +50,8 @@ private:
 };
 
 constexpr int kBorderWidth = 1;
+// The angle of one notch of a mouse wheel, in eighths of a degree.
+constexpr int kWheelNotch = 120;
 
 }  // namespace
 
@@ -127,6 +130,20 @@ void SpinField::focusOutEvent(QFocusEvent* event) {
 void SpinField::resizeEvent(QResizeEvent* event) {
     FlatLineEdit::resizeEvent(event);
     placeArrowButtons();
+}
+
+void SpinField::wheelEvent(QWheelEvent* event) {
+    if (!hasFocus()) {
+        event->ignore();
+        return;
+    }
+    m_wheelRemainder += event->angleDelta().y();
+    const int notches = m_wheelRemainder / kWheelNotch;
+    m_wheelRemainder -= notches * kWheelNotch;
+    if (notches != 0) {
+        stepBy(notches * m_step);
+    }
+    event->accept();
 }
 
 std::optional<Extended> SpinField::readValue() const {

@@ -5,7 +5,9 @@
 // bring the result within the range and write it back, repeating after 400 ms
 // then every 100 ms while held; leaving the field puts a number outside the
 // range back to the nearest bound. A text that is not a number stays as it is.
-// Pasted text is not filtered.
+// The wheel steps too, one step a notch, but only while the field has the
+// focus; otherwise the turn goes on to the parent. Pasted text is not
+// filtered.
 //
 // A new field has the range [0, 100] and the step 1: set both.
 #pragma once
@@ -50,6 +52,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     std::optional<Extended> readValue() const;
@@ -67,6 +70,8 @@ private:
     Extended m_step = 1;
     QAbstractButton* m_upButton = nullptr;
     QAbstractButton* m_downButton = nullptr;
+    // The part of the wheel's turn not yet a whole notch.
+    int m_wheelRemainder = 0;
 };
 
 }  // namespace kalimbra

@@ -66,13 +66,14 @@ def poll(condition, timeout, interval=0.02):
 
 
 class XServer:
-    def __init__(self, extra_args=()):
+    def __init__(self, screen=SCREEN, extra_args=()):
+        self.screen = screen
         self.runtime = tempfile.mkdtemp(prefix="kalimbra-e2e-")
         os.chmod(self.runtime, 0o700)
         read_end, write_end = os.pipe()
         self.process = subprocess.Popen(
             ["Xvfb", "-displayfd", str(write_end), "-screen", "0",
-             "%dx%dx24" % SCREEN, "-nolisten", "tcp", "-noreset", "-br",
+             "%dx%dx24" % screen, "-nolisten", "tcp", "-noreset", "-br",
              *extra_args],
             pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write_end)
@@ -280,6 +281,13 @@ class ApplicationTest(unittest.TestCase):
         self.keys("ctrl+a", "BackSpace")
         if text:
             self.type_text(text)
+
+    def put_on_clipboard(self, text, selection="clipboard"):
+        """Puts a text on the clipboard (or the primary selection), served by
+        xclip until someone else takes it."""
+        subprocess.run(["xclip", "-selection", selection, "-i"], input=text.encode("utf-8"),
+                       env=self.x.env(), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                       timeout=30, check=True)
 
     # output
     def clipboard(self):

@@ -4,7 +4,6 @@
 // with its exact message; the identity texts are never touched.
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -61,10 +60,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             "'" + sheet.HeightText + "' n'est pas une valeur entière correcte";
         const std::string weight =
             "'" + sheet.WeightText + "' n'est pas une valeur en virgule flottante correcte";
-        check(std::strcmp(error.what(), height.c_str()) == 0 ||
-              std::strcmp(error.what(), weight.c_str()) == 0);
+        check(error.message() == height || error.message() == weight);
     } catch (const kalimbra::EOverflow& error) {
-        check(std::string(error.what()) == "Débordement en virgule flottante");
+        check(error.message() == "Débordement en virgule flottante");
     }
     check(sheet.NameText == before.NameText && sheet.FirstNameText == before.FirstNameText &&
           sheet.BirthDateText == before.BirthDateText &&

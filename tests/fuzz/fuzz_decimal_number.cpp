@@ -1,10 +1,9 @@
 // Any bytes read as a decimal number under one of four separators: a finite
 // value whose general text reads back to the same text, or the conversion
-// error quoting the text (what() ends at a NUL byte, as C strings do).
+// error quoting the whole text, NUL bytes included.
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 
 #include "assessment/errors.h"
@@ -35,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const kalimbra::EConvertError& error) {
         const std::string message =
             "'" + text + "' n'est pas une valeur en virgule flottante correcte";
-        if (std::strcmp(error.what(), message.c_str()) != 0) {
+        if (error.message() != message) {
             std::abort();
         }
     }

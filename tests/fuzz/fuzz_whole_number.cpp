@@ -1,10 +1,9 @@
 // Any bytes read as a whole number: a value that matches an independent
-// reading of the grammar, or the conversion error quoting the text (what() ends at a NUL byte, as C
-// strings do).
+// reading of the grammar, or the conversion error quoting the whole text, NUL
+// bytes included.
 #include <charconv>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -80,7 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     } catch (const kalimbra::EConvertError& error) {
         const std::string message = "'" + text + "' n'est pas une valeur entière correcte";
-        if (expected || std::strcmp(error.what(), message.c_str()) != 0) {
+        if (expected || error.message() != message) {
             std::abort();
         }
     }

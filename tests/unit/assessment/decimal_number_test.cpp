@@ -115,6 +115,19 @@ TEST(ParseDecimalNumber, ErrorQuotesTheText) {
     }
 }
 
+TEST(ParseDecimalNumber, ErrorQuotesTheWholeTextPastANul) {
+    const std::string text("90\0XYZ", 6);
+    try {
+        ParseDecimalNumber(text, U',');
+        FAIL() << "no error";
+    } catch (const EConvertError& error) {
+        const EConvertError copy = error;
+        EXPECT_EQ(copy.message(),
+                  "'" + text + "' n'est pas une valeur en virgule flottante correcte");
+        EXPECT_STREQ(copy.what(), "'90");
+    }
+}
+
 TEST(ParseDecimalNumber, ReadsAHugeTextInLinearTime) {
     std::string text = "0," + std::string(1'000'000, '0') + "1";
     EXPECT_EQ(ParseDecimalNumber(text, U','), 0);

@@ -30,5 +30,27 @@ TEST(WithFullStop, AppendsOneAfterCharactersThatComeLater) {
     }
 }
 
+struct VisibleCase {
+    const char* why;
+    QString message;
+    QString shown;
+};
+
+const VisibleCase kVisibleCases[] = {
+    {"a NUL in the middle: the rest is kept", QStringView(u"'90\0XYZ' n'est pas", 18).toString(),
+     u"'90\uFFFDXYZ' n'est pas."_qs},
+    {"every NUL", QStringView(u"\0A\0", 3).toString(), u"\uFFFDA\uFFFD"_qs},
+    {"a NUL at the end comes before the full stop", QStringView(u"Texte\0", 6).toString(),
+     u"Texte\uFFFD"_qs},
+    {"markup is left as it is", u"<h1>GROS</h1>"_qs, u"<h1>GROS</h1>."_qs},
+};
+
+TEST(VisibleText, ShowsEachNulAsAReplacementCharacter) {
+    for (const VisibleCase& c : kVisibleCases) {
+        SCOPED_TRACE(c.why);
+        EXPECT_EQ(visibleText(withFullStop(c.message)), c.shown);
+    }
+}
+
 }  // namespace
 }  // namespace kalimbra

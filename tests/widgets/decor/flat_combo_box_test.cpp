@@ -1,9 +1,11 @@
 #include <QAbstractItemView>
 #include <QImage>
+#include <QLineEdit>
 #include <QTest>
 
 #include "components/design_font.h"
 #include "components/flat_combo_box.h"
+#include "tests/widgets/support/wheel.h"
 
 using kalimbra::FlatComboBox;
 
@@ -47,6 +49,39 @@ class FlatComboBoxTest : public QObject {
 
 private slots:
     void initTestCase() { kalimbra::installFontSubstitutions(); }
+
+    // A turn over the list changes the choice only while it has the focus;
+    // otherwise it is left to the parent. The wheel cannot give it the focus.
+    void wheelChoosesOnlyWithTheFocus_data() {
+        QTest::addColumn<bool>("focused");
+        QTest::addColumn<int>("angle");
+        QTest::addColumn<int>("index");
+        QTest::newRow("focused, down: the next item") << true << -120 << 1;
+        QTest::newRow("focused, up on the first item: unchanged") << true << 120 << 0;
+        QTest::newRow("not focused, down: unchanged") << false << -120 << 0;
+    }
+
+    void wheelChoosesOnlyWithTheFocus() {
+        QFETCH(bool, focused);
+        QFETCH(int, angle);
+        QFETCH(int, index);
+        QWidget host;
+        auto* other = new QLineEdit(&host);
+        auto* list = new SexList;
+        list->setParent(&host);
+        list->move(0, 30);
+        list->setCurrentIndex(0);
+        host.show();
+        host.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&host));
+        QWidget* const focus = focused ? static_cast<QWidget*>(list) : other;
+        focus->setFocus(Qt::TabFocusReason);
+
+        QCOMPARE(kalimbra::testing::turnWheel(list, angle), focused);
+        QCOMPARE(list->currentIndex(), index);
+        QCOMPARE(QApplication::focusWidget(), focus);
+        QVERIFY((list->focusPolicy() & Qt::WheelFocus) != Qt::WheelFocus);
+    }
 
     void choosesFromTheListOnly_data() {
         QTest::addColumn<int>("startIndex");

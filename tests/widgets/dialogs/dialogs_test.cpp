@@ -1,5 +1,6 @@
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -8,6 +9,7 @@
 #include <QTest>
 #include <cstdlib>
 
+#include "assessment/number_text.h"
 #include "components/confirmation_dialog.h"
 #include "components/error_box.h"
 #include "tests/widgets/support/modal_answer.h"
@@ -15,6 +17,22 @@
 namespace kalimbra {
 
 using testing::whenModalShows;
+
+namespace {
+
+// Pixels of a red the message box's black text never gives.
+int redPixels(const QImage& image) {
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor colour = image.pixelColor(x, y);
+            count += colour.red() > 150 && colour.green() < 100 && colour.blue() < 100;
+        }
+    }
+    return count;
+}
+
+}  // namespace
 
 class DialogsTest : public QObject {
     Q_OBJECT
@@ -118,6 +136,38 @@ private slots:
         QCOMPARE(text, QStringLiteral("'1,5' n'est pas une valeur entière correcte."));
         QCOMPARE(icon, QMessageBox::Critical);
         QCOMPARE(buttons, 1);
+    }
+
+    // A weight the user typed reaches the box through the number reading's
+    // message, whole and as typed.
+    void errorBoxShowsTheTextAsTyped_data() {
+        QTest::addColumn<QByteArray>("weight");
+        QTest::addColumn<QString>("shown");
+        const QString reason =
+            QStringLiteral("' n'est pas une valeur en virgule flottante correcte.");
+        QTest::newRow("markup stays text")
+            << QByteArray("<h1>GROS</h1><font color=red>ROUGE</font>")
+            << "'<h1>GROS</h1><font color=red>ROUGE</font>" + reason;
+        QTest::newRow("a NUL shows as U+FFFD, the rest follows")
+            << QByteArray("90\0XYZ", 6) << u"'90\uFFFDXYZ"_qs + reason;
+    }
+
+    void errorBoxShowsTheTextAsTyped() {
+        QFETCH(QByteArray, weight);
+        QFETCH(QString, shown);
+        QString text;
+        QImage label;
+        whenModalShows([&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            QVERIFY(box != nullptr);
+            text = box->text();
+            label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))->grab().toImage();
+            box->buttons().front()->click();
+        });
+        guarded(nullptr, [&] { ParseDecimalNumber(weight.toStdString(), U','); });
+        QCOMPARE(text, shown);
+        QVERIFY(!label.isNull());
+        QCOMPARE(redPixels(label), 0);
     }
 
     void ctrlCCopiesTheErrorMessage() {

@@ -383,6 +383,8 @@ void DateMaskEditTest::pasteFitsTheTextThroughTheRule_data() {
                                   << "_5/_3/24" << false;
     QTest::newRow("a date and a line break") << "05/03/2024\n"
                                              << "05/03/24" << false;
+    QTest::newRow("a date broken over two lines: its first line only") << "05/03\r\n2024"
+                                                                       << "05/03/__" << true;
     QTest::newRow("words: nothing but empty positions") << "le 5 mars 2024 au matin"
                                                         << "__/__/__" << true;
     QTest::newRow("empty clipboard: unchanged") << ""

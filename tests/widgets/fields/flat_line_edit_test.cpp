@@ -1,5 +1,7 @@
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QMenu>
+#include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
 #include <memory>
@@ -11,9 +13,11 @@
 
 namespace kalimbra {
 enum class FieldKind { Text, Date, Number };
+enum class PastePath { CtrlV, ShiftInsert, EditMenu };
 }  // namespace kalimbra
 
 Q_DECLARE_METATYPE(kalimbra::FieldKind)
+Q_DECLARE_METATYPE(kalimbra::PastePath)
 
 namespace kalimbra {
 
@@ -55,6 +59,75 @@ QColor pixelAt(QWidget* widget, QPoint point) {
     return widget->grab().toImage().pixelColor(point);
 }
 
+// One field in an active window, with the focus.
+struct FocusedField {
+    Host host;
+    FlatLineEdit* field;
+
+    explicit FocusedField(FieldKind kind) : field(makeField(kind, &host)) {
+        field->setGeometry(10, 10, 105, 20);
+    }
+
+    bool show() {
+        const bool active = host.showActive();
+        field->setFocus(Qt::OtherFocusReason);
+        return active && field->hasFocus();
+    }
+};
+
+// Chooses Paste in the field's edit menu.
+bool pasteFromTheEditMenu(FlatLineEdit* field) {
+    QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(5, 5),
+                              field->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(field, &request);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (menu == nullptr) {
+        return false;
+    }
+    const QString shortcut =
+        QLatin1Char('\t') + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+    QAction* paste = nullptr;
+    for (QAction* action : menu->actions()) {
+        if (action->text().endsWith(shortcut)) {
+            paste = action;
+        }
+    }
+    if (paste != nullptr) {
+        paste->trigger();
+    }
+    menu->close();
+    return paste != nullptr;
+}
+
+void paste(FlatLineEdit* field, PastePath path) {
+    switch (path) {
+        case PastePath::CtrlV:
+            QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+            break;
+        case PastePath::ShiftInsert:
+            QTest::keyClick(field, Qt::Key_Insert, Qt::ShiftModifier);
+            break;
+        case PastePath::EditMenu:
+            QVERIFY(pasteFromTheEditMenu(field));
+            break;
+    }
+}
+
+// Drags a text over the field and drops it there; returns the drop event's
+// answer: whether it was taken, and with what action.
+std::pair<bool, Qt::DropAction> drop(FlatLineEdit* field, const QString& text) {
+    QMimeData data;
+    data.setText(text);
+    const QPointF point(5, 5);
+    QDragEnterEvent enter(point.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(field, &enter);
+    QDragMoveEvent move(point.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(field, &move);
+    QDropEvent dropped(point, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(field, &dropped);
+    return {dropped.isAccepted(), dropped.dropAction()};
+}
+
 }  // namespace
 
 class FlatLineEditTest : public QObject {
@@ -72,6 +145,12 @@ private slots:
     void dragModeKeepsTheKeyboardAndTheEditMenu();
     void keyboardEntrySelectsAll_data();
     void keyboardEntrySelectsAll();
+    void pasteTakesTheFirstLine_data();
+    void pasteTakesTheFirstLine();
+    void dropTakesTheFirstLine_data();
+    void dropTakesTheFirstLine();
+    void aMegabytePasteIsKeptWhole_data();
+    void aMegabytePasteIsKeptWhole();
 };
 
 void FlatLineEditTest::paintsAThinBorderAroundAPlainBackground() {
@@ -301,6 +380,132 @@ void FlatLineEditTest::keyboardEntrySelectsAll() {
     QCOMPARE(QApplication::focusWidget(), field);
     QCOMPARE(field->selectedText() == field->text(), selectsAll);
     QCOMPARE(field->hasSelectedText(), selectsAll);
+}
+
+void FlatLineEditTest::pasteTakesTheFirstLine_data() {
+    QTest::addColumn<FieldKind>("kind");
+    QTest::addColumn<PastePath>("path");
+    QTest::addColumn<QString>("initial");
+    QTest::addColumn<int>("selectionStart");
+    QTest::addColumn<int>("selectionLength");
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<int>("caret");
+    const auto text = FieldKind::Text;
+    const auto number = FieldKind::Number;
+    QTest::newRow("Ctrl+V, CR LF into an empty name")
+        << text << PastePath::CtrlV << "" << 0 << 0 << "DUPONT\r\nJEAN"
+        << "DUPONT" << 6;
+    QTest::newRow("Shift+Insert, a spreadsheet cell into the height")
+        << number << PastePath::ShiftInsert << "" << 0 << 0 << "167\n"
+        << "167" << 3;
+    QTest::newRow("edit menu, a two-line text into the height")
+        << number << PastePath::EditMenu << "" << 0 << 0 << "180\r\n75"
+        << "180" << 3;
+    QTest::newRow("edit menu, over a selection")
+        << text << PastePath::EditMenu << "BOULIMIC" << 3 << 3 << QString::fromUtf8("x\u2029y")
+        << "BOUxIC" << 4;
+    QTest::newRow("Ctrl+V at the caret, a line separator")
+        << text << PastePath::CtrlV << "AB" << 1 << 0 << QString::fromUtf8("x\u2028y") << "AxB"
+        << 2;
+    QTest::newRow("Shift+Insert, a form feed")
+        << text << PastePath::ShiftInsert << "" << 0 << 0 << "DUPONT\fJEAN"
+        << "DUPONT" << 6;
+    QTest::newRow("Ctrl+V, a leading break over a selection: the selection goes")
+        << text << PastePath::CtrlV << "BOULIMIC" << 0 << 8 << "\nDUPONT"
+        << "" << 0;
+    QTest::newRow("Ctrl+V, one line: the whole text")
+        << text << PastePath::CtrlV << "" << 0 << 0 << "DE LA TOUR"
+        << "DE LA TOUR" << 10;
+}
+
+void FlatLineEditTest::pasteTakesTheFirstLine() {
+    QFETCH(FieldKind, kind);
+    QFETCH(PastePath, path);
+    QFETCH(QString, initial);
+    QFETCH(int, selectionStart);
+    QFETCH(int, selectionLength);
+    QFETCH(QString, clipboard);
+    QFETCH(QString, expected);
+    QFETCH(int, caret);
+    FocusedField focused(kind);
+    QVERIFY(focused.show());
+    focused.field->setText(initial);
+    focused.field->setSelection(selectionStart, selectionLength);
+    if (selectionLength == 0) {
+        focused.field->setCursorPosition(selectionStart);
+    }
+    QGuiApplication::clipboard()->setText(clipboard);
+
+    paste(focused.field, path);
+    QCOMPARE(focused.field->text(), expected);
+    QCOMPARE(focused.field->cursorPosition(), caret);
+
+    // The paste is one edit that Undo takes back.
+    focused.field->undo();
+    QCOMPARE(focused.field->text(), initial);
+}
+
+void FlatLineEditTest::dropTakesTheFirstLine_data() {
+    QTest::addColumn<bool>("upperCase");
+    QTest::addColumn<bool>("readOnly");
+    QTest::addColumn<QString>("dropped");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("two lines into the name: the first, in capitals")
+        << true << false << "dupont\r\njean"
+        << "DUPONT" << true;
+    QTest::newRow("a paragraph separator")
+        << false << false << QString::fromUtf8("81,8\u2029") << "81,8" << true;
+    QTest::newRow("one line: the whole text") << false << false << "Maxime"
+                                              << "Maxime" << true;
+    QTest::newRow("a read-only field refuses two lines") << false << true << "dupont\njean"
+                                                         << "" << false;
+}
+
+void FlatLineEditTest::dropTakesTheFirstLine() {
+    QFETCH(bool, upperCase);
+    QFETCH(bool, readOnly);
+    QFETCH(QString, dropped);
+    QFETCH(QString, expected);
+    QFETCH(bool, taken);
+    FocusedField focused(FieldKind::Text);
+    focused.field->setUpperCase(upperCase);
+    focused.field->setReadOnly(readOnly);
+    QVERIFY(focused.show());
+
+    const auto [accepted, action] = drop(focused.field, dropped);
+    QCOMPARE(focused.field->text(), expected);
+    QCOMPARE(accepted, taken);
+    if (taken) {
+        QCOMPARE(action, Qt::CopyAction);
+    }
+}
+
+// Qt's line edits cut every text at 32,767 characters unless told otherwise.
+void FlatLineEditTest::aMegabytePasteIsKeptWhole_data() {
+    QTest::addColumn<FieldKind>("kind");
+    QTest::newRow("text field") << FieldKind::Text;
+    QTest::newRow("number field") << FieldKind::Number;
+}
+
+void FlatLineEditTest::aMegabytePasteIsKeptWhole() {
+    QFETCH(FieldKind, kind);
+    constexpr int kMegabyte = 1 << 20;
+    FocusedField focused(kind);
+    focused.field->setUpperCase(kind == FieldKind::Text);
+    QVERIFY(focused.show());
+    QGuiApplication::clipboard()->setText(QString(kMegabyte, u'a') + QStringLiteral("\nB"));
+
+    QTest::keyClick(focused.field, Qt::Key_V, Qt::ControlModifier);
+    const QString expected =
+        kind == FieldKind::Text ? QString(kMegabyte, u'A') : QString(kMegabyte, u'a');
+    QCOMPARE(focused.field->text().size(), kMegabyte);
+    QVERIFY(focused.field->text() == expected);
+
+    // Typed text goes on past the old limit too.
+    testing::typeKeys(focused.field, QStringLiteral("9"));
+    QCOMPARE(focused.field->text().size(), kMegabyte + 1);
 }
 
 }  // namespace kalimbra

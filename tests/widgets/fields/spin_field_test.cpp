@@ -6,6 +6,7 @@
 
 #include "components/spin_field.h"
 #include "field_fixture.h"
+#include "tests/widgets/support/wheel.h"
 
 namespace kalimbra {
 enum class Settings { French, English };
@@ -73,6 +74,8 @@ private slots:
     void keystrokeFilter();
     void controlKeysWork();
     void pasteIsNotFiltered();
+    void wheelStepsOnlyWithTheFocus_data();
+    void wheelStepsOnlyWithTheFocus();
     void upAndDownKeys_data();
     void upAndDownKeys();
     void arrowButtonsSitSideBySideAtTheRightEnd();
@@ -159,6 +162,46 @@ void SpinFieldTest::pasteIsNotFiltered() {
     QGuiApplication::clipboard()->setText(QStringLiteral("abc 1.5"));
     QTest::keyClick(field.get(), Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(field->text(), QStringLiteral("abc 1.5"));
+}
+
+void SpinFieldTest::wheelStepsOnlyWithTheFocus_data() {
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<bool>("focused");
+    QTest::addColumn<QList<int>>("angles");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("height, focused: one notch up")
+        << Kind::Whole << true << QList<int>{120} << "168" << true;
+    QTest::newRow("height, focused: two notches down at once")
+        << Kind::Whole << true << QList<int>{-240} << "165" << true;
+    QTest::newRow("height, focused: half notches add up to one")
+        << Kind::Whole << true << QList<int>{60, 30, 30} << "168" << true;
+    QTest::newRow("height, focused: less than a notch changes nothing")
+        << Kind::Whole << true << QList<int>{90} << "167" << true;
+    QTest::newRow("weight, focused: one notch down")
+        << Kind::Decimal << true << QList<int>{-120} << "81,7" << true;
+    QTest::newRow("height, not focused: unchanged, left to the parent")
+        << Kind::Whole << false << QList<int>{120} << "167" << false;
+    QTest::newRow("weight, not focused: unchanged, left to the parent")
+        << Kind::Decimal << false << QList<int>{-120, -120} << "81,8" << false;
+}
+
+void SpinFieldTest::wheelStepsOnlyWithTheFocus() {
+    QFETCH(Kind, kind);
+    QFETCH(bool, focused);
+    QFETCH(QList<int>, angles);
+    QFETCH(QString, expected);
+    QFETCH(bool, taken);
+    SpinRow row(kind);
+    row.field->setText(kind == Kind::Whole ? QStringLiteral("167") : QStringLiteral("81,8"));
+    QVERIFY(row.host.showActive());
+    QWidget* const focus = focused ? static_cast<QWidget*>(row.field) : row.before;
+    focus->setFocus(Qt::TabFocusReason);
+    for (const int angle : angles) {
+        QCOMPARE(testing::turnWheel(row.field, angle), taken);
+    }
+    QCOMPARE(row.field->text(), expected);
+    QCOMPARE(QApplication::focusWidget(), focus);
 }
 
 void SpinFieldTest::upAndDownKeys_data() {

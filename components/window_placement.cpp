@@ -1,0 +1,25 @@
+#include "components/window_placement.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+#include <algorithm>
+
+namespace kalimbra {
+
+QPoint centredPosition(const QSize& frame, const QRect& screen, const QRect& available) {
+    QRect box(QPoint(0, 0), frame);
+    box.moveCenter(screen.center());
+    return {std::clamp(box.left(), available.left(), std::max(available.left(), available.right())),
+            std::clamp(box.top(), available.top(), std::max(available.top(), available.bottom()))};
+}
+
+void centreOnScreen(QWidget* window, const QScreen* screen) {
+    if (screen == nullptr) {
+        screen = QGuiApplication::primaryScreen();
+    }
+    window->move(centredPosition(window->frameGeometry().size(), screen->geometry(),
+                                 screen->availableGeometry()));
+}
+
+}  // namespace kalimbra

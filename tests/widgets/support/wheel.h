@@ -1,0 +1,22 @@
+// Turns the mouse wheel over the middle of a widget, as the window delivers a
+// turn to the widget under the pointer. Returns whether the widget took the
+// turn; a turn it leaves goes on to its parent.
+#pragma once
+
+#include <QApplication>
+#include <QWheelEvent>
+#include <QWidget>
+
+namespace kalimbra::testing {
+
+// `angle` in eighths of a degree: one notch of a common wheel is 120, away
+// from the user (up) when positive.
+inline bool turnWheel(QWidget* widget, int angle) {
+    const QPointF centre = QRectF(widget->rect()).center();
+    QWheelEvent turn(centre, widget->mapToGlobal(centre), QPoint(), QPoint(0, angle), Qt::NoButton,
+                     Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(widget, &turn);
+    return turn.isAccepted();
+}
+
+}  // namespace kalimbra::testing
