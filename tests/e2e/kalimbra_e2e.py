@@ -251,7 +251,7 @@ class ApplicationTest(unittest.TestCase):
     def setUp(self):
         if not BINARY:
             self.fail("KALIMBRA_BINARY names no binary")
-        self.x = XServer(self.x_arguments)
+        self.x = XServer(extra_args=self.x_arguments)
         self.addCleanup(self.x.stop)
         for manager in self.managers:
             self.x.start_manager(manager)
