@@ -154,8 +154,12 @@ std::optional<Extended> readDecimal(std::string_view text, std::string_view sepa
 
 }  // namespace
 
+std::optional<Extended> tryParseDecimalNumber(std::string_view text, char32_t decimalSeparator) {
+    return readDecimal(text, Utf8Encode(decimalSeparator).view());
+}
+
 Extended ParseDecimalNumber(std::string_view text, char32_t decimalSeparator) {
-    const std::optional<Extended> value = readDecimal(text, Utf8Encode(decimalSeparator).view());
+    const std::optional<Extended> value = tryParseDecimalNumber(text, decimalSeparator);
     if (!value) {
         throw EConvertError("'" + std::string(text) +
                             "' n'est pas une valeur en virgule flottante correcte");

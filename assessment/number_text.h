@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,12 +21,16 @@ static_assert(std::numeric_limits<Extended>::round_style == std::round_to_neares
 // ("$", "x", "X", "0x" or "0X" and at most eight significant digits, taken as a
 // 32-bit pattern). Throws EConvertError with the whole-number message.
 std::int32_t ParseWholeNumber(std::string_view text);
+// The same reading; nothing for a text that is not a whole number.
+std::optional<std::int32_t> tryParseWholeNumber(std::string_view text);
 
 // Blanks, sign, digits, separator and digits, exponent, blanks; the digits are
 // accumulated in extended precision, then scaled once by the power of ten.
 // Throws EConvertError with the decimal-number message, also for a value
 // beyond the extended range.
 Extended ParseDecimalNumber(std::string_view text, char32_t decimalSeparator);
+// The same reading; nothing for a text that is not a decimal number.
+std::optional<Extended> tryParseDecimalNumber(std::string_view text, char32_t decimalSeparator);
 
 // The general format with 15 significant digits: fixed notation for decimal
 // exponents -3 to 15, scientific notation otherwise, no thousands separators.

@@ -88,11 +88,14 @@ std::optional<std::int32_t> readDecimal(std::string_view number) {
 
 }  // namespace
 
-std::int32_t ParseWholeNumber(std::string_view text) {
+std::optional<std::int32_t> tryParseWholeNumber(std::string_view text) {
     const std::string_view number = text.substr(std::min(text.find_first_not_of(' '), text.size()));
     const std::optional<std::string_view> hexDigits = hexadecimalDigits(number);
-    const std::optional<std::int32_t> value =
-        hexDigits ? readHexadecimal(*hexDigits) : readDecimal(number);
+    return hexDigits ? readHexadecimal(*hexDigits) : readDecimal(number);
+}
+
+std::int32_t ParseWholeNumber(std::string_view text) {
+    const std::optional<std::int32_t> value = tryParseWholeNumber(text);
     if (!value) {
         throw EConvertError("'" + std::string(text) + "' n'est pas une valeur entière correcte");
     }

@@ -80,7 +80,6 @@ void ChartWidget::mousePressEvent(QMouseEvent* event) {
 
 void ChartWidget::wheelEvent(QWheelEvent* event) {
     event->accept();
-    emit wheelTurned();
 }
 
 }  // namespace kalimbra

@@ -29,8 +29,6 @@ public:
 signals:
     // Any button, anywhere on the chart.
     void mousePressed();
-    // Emitted for every turn that reaches the chart; the turn is always taken.
-    void wheelTurned();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

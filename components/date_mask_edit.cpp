@@ -113,7 +113,6 @@ void DateMaskEdit::check() {
     }
     m_failurePending = true;
     QApplication::beep();
-    emit checkFailed();
     // The focus may be on its way to another field: take it back and show the
     // box from the event loop, never from inside the focus change.
     QTimer::singleShot(0, this, &DateMaskEdit::reportFailedCheck);

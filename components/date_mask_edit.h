@@ -31,11 +31,6 @@ public:
 
     QChar dateSeparator() const;
 
-signals:
-    // The check failed: the field beeped; the error box follows from the
-    // event loop.
-    void checkFailed();
-
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;

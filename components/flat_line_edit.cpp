@@ -148,7 +148,7 @@ bool FlatLineEdit::isWindowFocusChange(Qt::FocusReason reason) {
 
 void FlatLineEdit::rejectKey() {
     QApplication::beep();
-    emit keyRejected();
+    emit testHookKeyRejected();
 }
 
 void FlatLineEdit::insertPasted(const QString& line) {

@@ -46,8 +46,8 @@ public:
     bool isDragModeAutomatic() const;
 
 signals:
-    // A keystroke the field does not accept: it beeped and changed nothing.
-    void keyRejected();
+    // Test hook: the tests' way to hear the beep of a rejected keystroke.
+    void testHookKeyRejected();
 
 protected:
     // A key that types a character: printable text, and no Ctrl, Alt or Meta
@@ -57,7 +57,8 @@ protected:
     // The focus moving to or from another window or a popup, rather than to
     // another control of the same window.
     static bool isWindowFocusChange(Qt::FocusReason reason);
-    // Beeps and emits keyRejected().
+    // A keystroke the field does not accept: beeps and emits
+    // testHookKeyRejected().
     void rejectKey();
     // Puts the first line of a pasted text into the field: in place of the
     // selection, or at the caret.

@@ -4,8 +4,6 @@
 #include <cmath>
 #include <limits>
 
-#include "assessment/errors.h"
-
 namespace kalimbra {
 
 namespace {
@@ -29,21 +27,17 @@ QString withoutDecorations(const QString& text, const RegionalSettings& settings
 }
 
 std::optional<Extended> parseDecimal(const QString& text, QChar separator) {
-    try {
-        return ParseDecimalNumber(text.toStdString(), separator.unicode());
-    } catch (const EConvertError&) {
-        return std::nullopt;
-    }
+    return tryParseDecimalNumber(text.toStdString(), separator.unicode());
 }
 
 }  // namespace
 
 std::optional<Extended> readWholeFieldValue(const QString& text) {
-    try {
-        return static_cast<Extended>(ParseWholeNumber(text.toStdString()));
-    } catch (const EConvertError&) {
+    const std::optional<std::int32_t> value = tryParseWholeNumber(text.toStdString());
+    if (!value) {
         return std::nullopt;
     }
+    return static_cast<Extended>(*value);
 }
 
 std::optional<Extended> readDecimalFieldValue(const QString& text,

@@ -12,6 +12,7 @@
 #include "assessment/compute.h"
 #include "chart/chart_widget.h"
 #include "components/application_title.h"
+#include "components/benchmark_traces.h"
 #include "components/confirmation_dialog.h"
 #include "components/date_mask_edit.h"
 #include "components/error_box.h"
@@ -25,7 +26,6 @@
 #include "components/window_shape.h"
 #include "mainwindow/design_builder.h"
 #include "mainwindow/principal_design.h"
-#include "mainwindow/startup_trace.h"
 #include "mainwindow/summary_field.h"
 
 namespace kalimbra {
@@ -180,12 +180,9 @@ void TForm1::Image10Click() {
         // What Compute wrote before a failing step stays written.
         const auto showTexts = qScopeGuard([&] { showComputedTexts(sheet); });
         const ComputeResult result = Compute(sheet, m_settings.decimalSeparatorCode());
-        m_heightCm = result.HeightCm;
-        m_currentWeight = result.CurrentWeight;
         if (result.Figures) {
+            m_currentWeight = result.CurrentWeight;
             m_idealWeight = result.Figures->IdealWeight;
-            m_weightDifference = result.Figures->WeightDifference;
-            m_weightRatio = result.Figures->WeightRatio;
             showBars();
         }
         m_richEdit1->setSummary(fromUtf8(result.Summary));

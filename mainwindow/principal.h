@@ -5,7 +5,6 @@
 
 #include <QDate>
 #include <QWidget>
-#include <cstdint>
 
 #include "assessment/patient_sheet.h"
 #include "chart/bar_series.h"
@@ -76,12 +75,9 @@ private:
     bool m_activatedOnce = false;
     bool m_injectingClick = false;
 
-    // The numbers of the last Compute run.
-    std::int32_t m_heightCm = 0;
+    // The weights of the last Compute run that had a formula: the bars.
     double m_currentWeight = 0;
     double m_idealWeight = 0;
-    double m_weightDifference = 0;
-    double m_weightRatio = 0;
 
     FlatLineEdit* m_edit3;
     FlatLineEdit* m_edit4;

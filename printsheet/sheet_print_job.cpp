@@ -6,7 +6,7 @@
 #include <condition_variable>
 #include <mutex>
 
-#include "printsheet/print_trace.h"
+#include "components/benchmark_traces.h"
 #include "printsheet/sheet_document.h"
 
 namespace kalimbra {

@@ -58,6 +58,7 @@ TEST(ParseDecimalNumber, ReadsTheNumberGrammar) {
         SCOPED_TRACE(c.why);
         const Extended value = ParseDecimalNumber(c.text, c.separator);
         EXPECT_EQ(value, c.expected) << std::hexfloat << value;
+        EXPECT_EQ(tryParseDecimalNumber(c.text, c.separator), std::optional(value));
     }
 }
 
@@ -103,6 +104,7 @@ TEST(ParseDecimalNumber, RejectsEverythingElse) {
     for (const InvalidCase& c : kInvalidCases) {
         SCOPED_TRACE(c.why);
         EXPECT_THROW(ParseDecimalNumber(c.text, c.separator), EConvertError);
+        EXPECT_EQ(tryParseDecimalNumber(c.text, c.separator), std::nullopt);
     }
 }
 

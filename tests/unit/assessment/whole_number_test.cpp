@@ -36,6 +36,7 @@ TEST(ParseWholeNumber, ReadsDecimalAndHexadecimal) {
     for (const ValidCase& c : kValidCases) {
         SCOPED_TRACE(c.why);
         EXPECT_EQ(ParseWholeNumber(c.text), c.expected);
+        EXPECT_EQ(tryParseWholeNumber(c.text), std::optional(c.expected));
     }
 }
 
@@ -66,6 +67,7 @@ TEST(ParseWholeNumber, RejectsEverythingElse) {
     for (const char* text : kInvalidTexts) {
         SCOPED_TRACE(text);
         EXPECT_THROW(ParseWholeNumber(text), EConvertError);
+        EXPECT_EQ(tryParseWholeNumber(text), std::nullopt);
     }
 }
 

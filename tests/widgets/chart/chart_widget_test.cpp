@@ -58,8 +58,8 @@ private slots:
     void repaintsWhenItsSeriesOrTitleChanges_data();
     void repaintsWhenItsSeriesOrTitleChanges();
     void outlivesItsSeries();
-    void wheelIsTakenAndReported_data();
-    void wheelIsTakenAndReported();
+    void wheelIsTaken_data();
+    void wheelIsTaken();
     void pressIsReportedForEveryButton_data();
     void pressIsReportedForEveryButton();
     void takesTheFocusOnClickButNotOnTab();
@@ -158,7 +158,7 @@ void ChartWidgetTest::outlivesItsSeries() {
     QCOMPARE(grabbed, expectedImage({}, QStringLiteral(" ")));
 }
 
-void ChartWidgetTest::wheelIsTakenAndReported_data() {
+void ChartWidgetTest::wheelIsTaken_data() {
     QTest::addColumn<QPoint>("angle");
     QTest::newRow("down") << QPoint(0, -120);
     QTest::newRow("up") << QPoint(0, 120);
@@ -167,7 +167,7 @@ void ChartWidgetTest::wheelIsTakenAndReported_data() {
 }
 
 // Inside a scroll area, a turn over the chart scrolls nothing.
-void ChartWidgetTest::wheelIsTakenAndReported() {
+void ChartWidgetTest::wheelIsTaken() {
     QFETCH(QPoint, angle);
     QScrollArea area;
     auto* content = new Recorder;
@@ -179,7 +179,6 @@ void ChartWidgetTest::wheelIsTakenAndReported() {
     area.resize(400, 300);
     area.show();
     QVERIFY(QTest::qWaitForWindowExposed(&area));
-    QSignalSpy turned(chart, &ChartWidget::wheelTurned);
 
     const QPointF position(100, 100);
     for (int turn = 1; turn <= 2; ++turn) {
@@ -187,7 +186,6 @@ void ChartWidgetTest::wheelIsTakenAndReported() {
                           Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(chart, &wheel);
         QVERIFY(wheel.isAccepted());
-        QCOMPARE(turned.count(), turn);
     }
     QCOMPARE(content->wheels, 0);
     QCOMPARE(area.verticalScrollBar()->value(), 0);

@@ -177,7 +177,7 @@ void DateMaskEditTest::typing() {
     QFETCH(int, caret);
     QFETCH(int, beeps);
     DateMaskEdit field(u'/');
-    QSignalSpy rejected(&field, &FlatLineEdit::keyRejected);
+    QSignalSpy rejected(&field, &FlatLineEdit::testHookKeyRejected);
     field.setDateText(initial);
     if (selectionLength == 0) {
         field.setCursorPosition(selectionStart);
@@ -219,7 +219,7 @@ void DateMaskEditTest::otherSeparators() {
     QFETCH(QString, typed);
     QFETCH(QString, afterTyping);
     DateMaskEdit field(separator);
-    QSignalSpy rejected(&field, &FlatLineEdit::keyRejected);
+    QSignalSpy rejected(&field, &FlatLineEdit::testHookKeyRejected);
     QCOMPARE(field.dateSeparator(), separator);
     field.setDateText(text);
     QCOMPARE(field.displayText(), shown);
@@ -272,7 +272,6 @@ void DateMaskEditTest::failedCheckKeepsTheFocus() {
     QFETCH(int, caret);
     DateRow row;
     QVERIFY(row.enterWithTab());
-    QSignalSpy failed(row.field, &DateMaskEdit::checkFailed);
     row.field->setCursorPosition(how == QLatin1String("enter") ? 6 : 8);
     testing::typeKeys(row.field, keys);
     ModalBoxWatcher boxes;
@@ -287,7 +286,6 @@ void DateMaskEditTest::failedCheckKeepsTheFocus() {
         QTest::keyClick(row.field, Qt::Key_Return);
     }
 
-    QCOMPARE(failed.count(), 1);
     QTRY_COMPARE(boxes.texts.size(), 1);
     QCOMPARE(boxes.texts.front(), kCheckMessage);
     QCOMPARE(boxes.icons.front(), QMessageBox::Critical);
@@ -296,7 +294,6 @@ void DateMaskEditTest::failedCheckKeepsTheFocus() {
     QCOMPARE(row.field->cursorPosition(), caret);
     settle();
     QCOMPARE(boxes.texts.size(), 1);
-    QCOMPARE(failed.count(), 1);
 }
 
 void DateMaskEditTest::noCheckWithoutAChangeOrWithAYear_data() {
@@ -317,7 +314,6 @@ void DateMaskEditTest::noCheckWithoutAChangeOrWithAYear() {
     DateRow row;
     row.field->setDateText(initial);
     QVERIFY(row.enterWithTab());
-    QSignalSpy failed(row.field, &DateMaskEdit::checkFailed);
     ModalBoxWatcher boxes;
     row.field->setCursorPosition(caret);
     testing::typeKeys(row.field, keys);
@@ -325,14 +321,12 @@ void DateMaskEditTest::noCheckWithoutAChangeOrWithAYear() {
     QTest::keyClick(row.field, Qt::Key_Tab);
     settle();
     QCOMPARE(QApplication::focusWidget(), row.after);
-    QCOMPARE(failed.count(), 0);
     QCOMPARE(boxes.texts.size(), 0);
 }
 
 void DateMaskEditTest::noCheckWhenAnotherWindowTakesTheFocus() {
     DateRow row;
     QVERIFY(row.enterWithTab());
-    QSignalSpy failed(row.field, &DateMaskEdit::checkFailed);
     ModalBoxWatcher boxes;
     row.field->setCursorPosition(8);
     testing::typeKeys(row.field, QStringLiteral("\b"));
@@ -340,7 +334,6 @@ void DateMaskEditTest::noCheckWhenAnotherWindowTakesTheFocus() {
     Host other;
     QVERIFY(other.showActive());
     settle();
-    QCOMPARE(failed.count(), 0);
     QCOMPARE(boxes.texts.size(), 0);
 
     // Back in the window, the field still holds its change and Escape still
@@ -397,7 +390,6 @@ void DateMaskEditTest::pasteFitsTheTextThroughTheRule() {
     QFETCH(bool, checkFails);
     DateRow row;
     QVERIFY(row.enterWithTab());
-    QSignalSpy failed(row.field, &DateMaskEdit::checkFailed);
     ModalBoxWatcher boxes;
     QGuiApplication::clipboard()->setText(clipboard);
     row.field->setCursorPosition(3);
@@ -406,7 +398,6 @@ void DateMaskEditTest::pasteFitsTheTextThroughTheRule() {
     QCOMPARE(row.field->displayText(), shown);
 
     QTest::keyClick(row.field, Qt::Key_Tab);
-    QCOMPARE(failed.count(), checkFails ? 1 : 0);
     QTRY_COMPARE(boxes.texts.size(), checkFails ? 1 : 0);
 }
 
@@ -437,8 +428,7 @@ void DateMaskEditTest::readOnlyFieldTakesNoTypingAndRunsNoCheck() {
     row.field->setReadOnly(true);
     row.field->setDateText(QStringLiteral("5/3/2024"));
     QVERIFY(row.enterWithTab());
-    QSignalSpy rejected(row.field, &FlatLineEdit::keyRejected);
-    QSignalSpy failed(row.field, &DateMaskEdit::checkFailed);
+    QSignalSpy rejected(row.field, &FlatLineEdit::testHookKeyRejected);
     ModalBoxWatcher boxes;
     QCOMPARE(row.field->selectedText(), QStringLiteral("_5/_3/24"));
 
@@ -454,7 +444,6 @@ void DateMaskEditTest::readOnlyFieldTakesNoTypingAndRunsNoCheck() {
     settle();
     QCOMPARE(QApplication::focusWidget(), row.after);
     QCOMPARE(rejected.count(), 0);
-    QCOMPARE(failed.count(), 0);
     QCOMPARE(boxes.texts.size(), 0);
 }
 

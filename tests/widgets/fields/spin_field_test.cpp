@@ -129,7 +129,7 @@ void SpinFieldTest::keystrokeFilter() {
     QFETCH(QString, expected);
     QFETCH(int, beeps);
     const std::unique_ptr<SpinField> field = makeField(kind, settings);
-    QSignalSpy rejected(field.get(), &FlatLineEdit::keyRejected);
+    QSignalSpy rejected(field.get(), &FlatLineEdit::testHookKeyRejected);
     QSignalSpy returnPressed(field.get(), &QLineEdit::returnPressed);
     testing::typeKeys(field.get(), typed);
     QCOMPARE(field->text(), expected);
@@ -139,7 +139,7 @@ void SpinFieldTest::keystrokeFilter() {
 
 void SpinFieldTest::controlKeysWork() {
     const std::unique_ptr<SpinField> field = makeField(Kind::Decimal);
-    QSignalSpy rejected(field.get(), &FlatLineEdit::keyRejected);
+    QSignalSpy rejected(field.get(), &FlatLineEdit::testHookKeyRejected);
     field->setText(QStringLiteral("81,8"));
     QTest::keyClick(field.get(), Qt::Key_Home);
     QTest::keyClick(field.get(), Qt::Key_Delete);
@@ -245,7 +245,7 @@ void SpinFieldTest::upAndDownKeys() {
     QFETCH(bool, up);
     QFETCH(QString, expected);
     const std::unique_ptr<SpinField> field = makeField(kind, settings);
-    QSignalSpy rejected(field.get(), &FlatLineEdit::keyRejected);
+    QSignalSpy rejected(field.get(), &FlatLineEdit::testHookKeyRejected);
     field->setText(initial);
     QTest::keyClick(field.get(), up ? Qt::Key_Up : Qt::Key_Down);
     QCOMPARE(field->text(), expected);

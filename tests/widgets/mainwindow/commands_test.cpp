@@ -89,7 +89,6 @@ private slots:
         auto* birthDate = m_form->findChild<DateMaskEdit*>("MaskEdit1");
         birthDate->setFocus(Qt::TabFocusReason);
         QTest::keyClick(birthDate, Qt::Key_5);  // a change pending in the date field
-        QSignalSpy noCheck(birthDate, &DateMaskEdit::checkFailed);
         m_form->Image5Click();
         QCOMPARE(field("Edit3")->text(), QString());
         QCOMPARE(field("Edit4")->text(), QString());
@@ -107,8 +106,9 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), field("Edit3"));
         QCOMPARE(m_form->findChild<DateMaskEdit*>("MaskEdit2")->displayText(),
                  QStringLiteral("05/03/24"));
+        // Leaving the date field for the name field runs no check.
         QTest::qWait(50);
-        QCOMPARE(noCheck.count(), 0);
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
     }
 
     void newThenComputeWithoutASex() {

@@ -1,4 +1,4 @@
-#include "printsheet/print_trace.h"
+#include "components/benchmark_traces.h"
 
 #include <QLoggingCategory>
 
@@ -6,9 +6,14 @@ namespace kalimbra {
 
 namespace {
 
+Q_LOGGING_CATEGORY(startupCategory, "kalimbra.startup", QtWarningMsg)
 Q_LOGGING_CATEGORY(printCategory, "kalimbra.print", QtWarningMsg)
 
 }  // namespace
+
+void traceStartupDone() {
+    qCInfo(startupCategory) << "first paint after the first Compute done";
+}
 
 void tracePrintDone() {
     qCInfo(printCategory) << "print job handed to the queue";
