@@ -18,6 +18,7 @@ import struct
 import subprocess
 import sys
 import tempfile
+import time
 import unittest
 import xml.etree.ElementTree as ElementTree
 import zlib
@@ -55,9 +56,30 @@ def run(*command, check=True):
     result = subprocess.run(command, capture_output=True, text=True,
                             env=dict(os.environ, LC_ALL="C.UTF-8",
                                      DEBIAN_FRONTEND="noninteractive"))
-    if check and result.returncode != 0:
+    if check:
+        succeeded(command, result)
+    return result
+
+
+def succeeded(command, result):
+    if result.returncode != 0:
         raise AssertionError("%s ended with %d:\n%s%s" % (" ".join(command), result.returncode,
                                                         result.stdout, result.stderr))
+
+
+def change_packages(*command, check=True):
+    """A dpkg or apt-get command, run once dpkg's lock is free: other test runs on
+    the same machine may hold it for a while."""
+    deadline = time.monotonic() + 120
+    while True:
+        result = run(*command, check=False)
+        busy = result.returncode != 0 and re.search(
+            r"lock was locked|is locked by another process|Could not get lock", result.stderr)
+        if not busy or time.monotonic() > deadline:
+            break
+        time.sleep(1)
+    if check:
+        succeeded(command, result)
     return result
 
 
@@ -144,9 +166,9 @@ class DebianPackage(unittest.TestCase):
         cls.pulled_in = set()
         cls.addClassCleanup(cls.remove_package)
         before = installed_packages()
-        if run("dpkg", "-i", cls.deb, check=False).returncode != 0:
+        if change_packages("dpkg", "-i", cls.deb, check=False).returncode != 0:
             # Dependencies missing: apt installs them and finishes the setup.
-            run("apt-get", "-f", "install", "-y", "--no-install-recommends")
+            change_packages("apt-get", "-f", "install", "-y", "--no-install-recommends")
             cls.pulled_in = installed_packages() - before - {PACKAGE}
         if package_state(PACKAGE) != "i":
             raise AssertionError("dpkg left %s in state %r" % (PACKAGE, package_state(PACKAGE)))
@@ -154,9 +176,9 @@ class DebianPackage(unittest.TestCase):
     @classmethod
     def remove_package(cls):
         if package_present(PACKAGE):
-            run("dpkg", "-r", PACKAGE)
+            change_packages("dpkg", "-r", PACKAGE)
         if cls.pulled_in:
-            run("apt-get", "purge", "-y", *sorted(cls.pulled_in))
+            change_packages("apt-get", "purge", "-y", *sorted(cls.pulled_in))
         left = sorted(path for path in FILES if os.path.lexists(path))
         if package_present(PACKAGE) or left:
             raise AssertionError("removal left %s in state %r, and %r"
