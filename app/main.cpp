@@ -1,11 +1,12 @@
 // The application's start-up: the title, the three windows in their order,
-// the main window shown centred, then the event loop. No command line, no
-// settings, no files.
+// the main window shown centred, then the event loop. The command line holds
+// only --help, --version and Qt's own options; no settings, no files.
 #include <QApplication>
 #include <QDate>
 #include <QLocale>
 
 #include "about/propos.h"
+#include "app/command_line.h"
 #include "app/startup.h"
 #include "components/accessibility.h"
 #include "components/design_font.h"
@@ -14,10 +15,10 @@
 #include "mainwindow/principal.h"
 #include "printsheet/impression.h"
 
-int main() {
-    int argc = 1;
-    char name[] = "kalimbra";
-    char* argv[] = {name, nullptr};
+int main(int argc, char* argv[]) {
+    if (const auto exitCode = kalimbra::answerCommandLine(argc, argv)) {
+        return *exitCode;
+    }
     QApplication application(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("kalimbra"));
     kalimbra::installAccessibility();

@@ -1,5 +1,6 @@
 # Installation beside the executable (desktop entry, AppStream metainfo, theme
-# icons) and the Debian package: `cpack -G DEB` in the build folder.
+# icons, manual page, copyright and changelog) and the Debian package:
+# `cpack -G DEB` in the build folder.
 # The PNG icons are rendered from assets/icon.svg by packaging/make-icons and
 # committed, so that a build needs no image tool.
 
@@ -18,10 +19,36 @@ foreach(size IN LISTS KALIMBRA_ICON_SIZES)
             RENAME kalimbra.png)
 endforeach()
 
+# Debian wants the manual page and the changelog compressed with gzip -9n: the
+# greatest compression, and no name or time stamp, so that a rebuild gives the
+# same bytes.
+find_program(KALIMBRA_GZIP gzip REQUIRED)
+function(kalimbra_gzip source output)
+    add_custom_command(OUTPUT ${output}.gz
+                       COMMAND ${CMAKE_COMMAND} -E copy ${source} ${output}
+                       COMMAND ${KALIMBRA_GZIP} -9nf ${output}
+                       DEPENDS ${source}
+                       VERBATIM)
+endfunction()
+
+set(KALIMBRA_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/kalimbra)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/kalimbra.1.in ${CMAKE_BINARY_DIR}/packaging/kalimbra.1.roff
+               @ONLY)
+kalimbra_gzip(${CMAKE_BINARY_DIR}/packaging/kalimbra.1.roff ${CMAKE_BINARY_DIR}/packaging/kalimbra.1)
+kalimbra_gzip(${CMAKE_CURRENT_LIST_DIR}/changelog ${CMAKE_BINARY_DIR}/packaging/changelog)
+add_custom_target(kalimbra_compressed_docs ALL
+                  DEPENDS ${CMAKE_BINARY_DIR}/packaging/kalimbra.1.gz
+                          ${CMAKE_BINARY_DIR}/packaging/changelog.gz)
+install(FILES ${CMAKE_BINARY_DIR}/packaging/kalimbra.1.gz
+        DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/copyright ${CMAKE_BINARY_DIR}/packaging/changelog.gz
+        DESTINATION ${KALIMBRA_DOC_DIR})
+
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME kalimbra)
 set(CPACK_PACKAGE_VENDOR "Dr Claire Fontaine")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "calcul du poids idéal / ideal weight calculation")
 set(CPACK_PACKAGE_DESCRIPTION [=[
 Pour un patient, Kalimbra calcule le poids idéal à partir de la taille et du
@@ -45,10 +72,12 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://fontaine.example.org)
 # design's fonts and Qt's own French texts are loaded at run time.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-urw-base35, qt6-translations-l10n")
+# Qt's Wayland platform plugin, for a session without X11.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 # `make package_source`: the committed tree, without build folders or caches.
 set(CPACK_SOURCE_GENERATOR TXZ)
-set(CPACK_SOURCE_IGNORE_FILES "/\\.git/" "/build/" "/\\.cache/" "__pycache__/")
+set(CPACK_SOURCE_IGNORE_FILES "/[.]git/" "/build/" "/[.]cache/" "__pycache__/")
 
 include(CPack)

@@ -10,6 +10,7 @@ installed is never touched.
 
 import configparser
 import glob
+import gzip
 import os
 import re
 import shutil
@@ -17,6 +18,7 @@ import struct
 import subprocess
 import sys
 import tempfile
+import time
 import unittest
 import xml.etree.ElementTree as ElementTree
 import zlib
@@ -36,11 +38,15 @@ SVG_ICON = "/usr/share/icons/hicolor/scalable/apps/kalimbra.svg"
 ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
 PNG_ICONS = {size: "/usr/share/icons/hicolor/%dx%d/apps/kalimbra.png" % (size, size)
              for size in ICON_SIZES}
-FILES = {BINARY, DESKTOP, METAINFO, SVG_ICON, *PNG_ICONS.values()}
+MANUAL = "/usr/share/man/man1/kalimbra.1.gz"
+COPYRIGHT = "/usr/share/doc/kalimbra/copyright"
+CHANGELOG = "/usr/share/doc/kalimbra/changelog.gz"
+FILES = {BINARY, DESKTOP, METAINFO, SVG_ICON, *PNG_ICONS.values(), MANUAL, COPYRIGHT, CHANGELOG}
 # The installed file and the committed one it is a copy of.
 COPIES = {DESKTOP: "packaging/kalimbra.desktop",
           METAINFO: "packaging/org.example.kalimbra.metainfo.xml",
           SVG_ICON: "assets/icon.svg",
+          COPYRIGHT: "packaging/copyright",
           **{path: "packaging/icons/kalimbra-%d.png" % size for size, path in PNG_ICONS.items()}}
 # The head's fill in the icon master.
 LAVENDER = (0xb9, 0xa3, 0xe6, 255)
@@ -50,9 +56,30 @@ def run(*command, check=True):
     result = subprocess.run(command, capture_output=True, text=True,
                             env=dict(os.environ, LC_ALL="C.UTF-8",
                                      DEBIAN_FRONTEND="noninteractive"))
-    if check and result.returncode != 0:
+    if check:
+        succeeded(command, result)
+    return result
+
+
+def succeeded(command, result):
+    if result.returncode != 0:
         raise AssertionError("%s ended with %d:\n%s%s" % (" ".join(command), result.returncode,
                                                         result.stdout, result.stderr))
+
+
+def change_packages(*command, check=True):
+    """A dpkg or apt-get command, run once dpkg's lock is free: other test runs on
+    the same machine may hold it for a while."""
+    deadline = time.monotonic() + 120
+    while True:
+        result = run(*command, check=False)
+        busy = result.returncode != 0 and re.search(
+            r"lock was locked|is locked by another process|Could not get lock", result.stderr)
+        if not busy or time.monotonic() > deadline:
+            break
+        time.sleep(1)
+    if check:
+        succeeded(command, result)
     return result
 
 
@@ -139,9 +166,9 @@ class DebianPackage(unittest.TestCase):
         cls.pulled_in = set()
         cls.addClassCleanup(cls.remove_package)
         before = installed_packages()
-        if run("dpkg", "-i", cls.deb, check=False).returncode != 0:
+        if change_packages("dpkg", "-i", cls.deb, check=False).returncode != 0:
             # Dependencies missing: apt installs them and finishes the setup.
-            run("apt-get", "-f", "install", "-y", "--no-install-recommends")
+            change_packages("apt-get", "-f", "install", "-y", "--no-install-recommends")
             cls.pulled_in = installed_packages() - before - {PACKAGE}
         if package_state(PACKAGE) != "i":
             raise AssertionError("dpkg left %s in state %r" % (PACKAGE, package_state(PACKAGE)))
@@ -149,9 +176,9 @@ class DebianPackage(unittest.TestCase):
     @classmethod
     def remove_package(cls):
         if package_present(PACKAGE):
-            run("dpkg", "-r", PACKAGE)
+            change_packages("dpkg", "-r", PACKAGE)
         if cls.pulled_in:
-            run("apt-get", "purge", "-y", *sorted(cls.pulled_in))
+            change_packages("apt-get", "purge", "-y", *sorted(cls.pulled_in))
         left = sorted(path for path in FILES if os.path.lexists(path))
         if package_present(PACKAGE) or left:
             raise AssertionError("removal left %s in state %r, and %r"
@@ -166,7 +193,10 @@ class DebianPackage(unittest.TestCase):
         architecture = run("dpkg", "--print-architecture").stdout.strip()
         self.assertEqual(self.field("Architecture"), architecture)
         self.assertIn(self.field("Section"), ("science", "misc"))
+        self.assertEqual(self.field("Priority"), "optional")
+        self.assertRegex(self.field("Homepage"), r"^https://([\w-]+\.)*example\.org(/|$)")
         self.assertRegex(self.field("Maintainer"), r"^[^<>]+ <[^<>@]+@example\.org>$")
+        self.assertEqual(self.field("Recommends"), "qt6-wayland")
         description = self.field("Description")
         self.assertIn("poids idéal", description)
         self.assertIn("ideal weight", description)
@@ -188,7 +218,7 @@ class DebianPackage(unittest.TestCase):
             owner = next((out.split(":")[0] for out in owners if out), "no package")
             self.assertIn(owner, depends, library)
 
-    def test_contents_are_the_binary_the_desktop_entry_the_metainfo_and_the_icons(self):
+    def test_contents_are_exactly_the_listed_files(self):
         listing = run("dpkg-deb", "-c", self.deb).stdout.splitlines()
         files = {}
         for line in listing:
@@ -209,6 +239,38 @@ class DebianPackage(unittest.TestCase):
         self.assertTrue(os.access(BINARY, os.X_OK))
         sections = run("readelf", "-S", "-W", BINARY).stdout
         self.assertNotIn(".debug_info", sections, "the packaged binary is not stripped")
+
+    def assert_gzip_nine_n(self, path):
+        """Compressed as by gzip -9n: no file name, no time stamp, the best compression."""
+        with open(path, "rb") as f:
+            header = f.read(10)
+        self.assertEqual(header[:3], b"\x1f\x8b\x08", path)
+        flags, mtime, extra = header[3], header[4:8], header[8]
+        self.assertEqual((flags & 0x08, mtime, extra), (0, bytes(4), 2), path)
+
+    def test_changelog_is_the_committed_one_and_names_this_version(self):
+        self.assert_gzip_nine_n(CHANGELOG)
+        with gzip.open(CHANGELOG, "rb") as installed, \
+                open(os.path.join(SOURCE, "packaging/changelog"), "rb") as committed:
+            self.assertEqual(installed.read(), committed.read())
+        parsed = run("dpkg-parsechangelog", "-l", CHANGELOG, "-S", "Version").stdout.strip()
+        self.assertEqual(parsed, VERSION)
+
+    def test_manual_page_documents_the_command_line_of_this_version(self):
+        self.assert_gzip_nine_n(MANUAL)
+        page = run("man", "--warnings", "-l", MANUAL, check=False)
+        self.assertEqual((page.returncode, page.stderr), (0, ""))
+        self.assertRegex(page.stdout, r"kalimbra %s\s+\S+\s+KALIMBRA\(1\)" % re.escape(VERSION))
+        for option in ("--help", "--version", "-platform", "-display", "-style"):
+            self.assertIn(option, page.stdout)
+
+    def test_installed_binary_answers_version_without_a_display(self):
+        env = {name: value for name, value in os.environ.items()
+               if name not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
+        result = subprocess.run([BINARY, "--version"], env=env, capture_output=True, text=True,
+                                timeout=30)
+        self.assertEqual((result.returncode, result.stdout, result.stderr),
+                         (0, "kalimbra %s\n" % VERSION, ""))
 
     def test_desktop_entry_is_valid_and_starts_the_installed_binary(self):
         result = run("desktop-file-validate", DESKTOP, check=False)

@@ -1,0 +1,118 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 KALIMBRA contributors
+
+#include "app/command_line.h"
+
+#include <QByteArray>
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <cstdio>
+
+namespace kalimbra {
+
+namespace {
+
+struct QtOption {
+    const char* name;
+    bool takesValue;
+};
+
+// The options that QGuiApplication, QApplication and the X11 platform plugin
+// take from the command line themselves.
+constexpr QtOption kQtOptions[] = {
+    {"platform", true},        {"platformpluginpath", true},
+    {"platformtheme", true},   {"plugin", true},
+    {"display", true},         {"name", true},
+    {"visual", true},          {"geometry", true},
+    {"qwindowgeometry", true}, {"title", true},
+    {"qwindowtitle", true},    {"icon", true},
+    {"qwindowicon", true},     {"session", true},
+    {"style", true},           {"stylesheet", true},
+    {"qmljsdebugger", true},   {"reverse", false},
+    {"widgetcount", false},    {"testability", false},
+    {"sync", false},           {"nograb", false},
+    {"dograb", false},
+};
+
+constexpr auto kUsageLine = "Usage: kalimbra [options]";
+constexpr auto kQtOptionsNote =
+    "\nQt's own options (-platform, -display, -style, -reverse, ...) are accepted too;\n"
+    "see kalimbra(1).\n";
+
+void addQtOptions(QCommandLineParser& parser) {
+    for (const QtOption& qt : kQtOptions) {
+        QCommandLineOption option(QString::fromLatin1(qt.name));
+        if (qt.takesValue) {
+            option.setValueName(QStringLiteral("value"));
+        }
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+}
+
+QString usage(const QCommandLineParser& parser) {
+    // Without an application object Qt cannot name the program: the first
+    // line of its help text is replaced.
+    QString text = parser.helpText();
+    text.replace(0, text.indexOf(u'\n'), QString::fromLatin1(kUsageLine));
+    return text + QString::fromLatin1(kQtOptionsNote);
+}
+
+CommandLineAnswer refuse(const QString& error, const QCommandLineParser& parser) {
+    return {false, 1, QString(), QStringLiteral("kalimbra: ") + error + u'\n' + usage(parser)};
+}
+
+void print(std::FILE* stream, const QString& text) {
+    const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
+    std::fflush(stream);
+}
+
+}  // namespace
+
+CommandLineAnswer readCommandLine(const QStringList& arguments) {
+    QCommandLineParser parser;
+    // Qt's options are single-dash words (-platform), as are -h and -v.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.setApplicationDescription(
+        QStringLiteral("Computes a patient's ideal weight, in a window."));
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Displays this help and exits."));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("Displays the version and exits."));
+    parser.addOption(help);
+    parser.addOption(version);
+    addQtOptions(parser);
+
+    if (!parser.parse(arguments)) {
+        return refuse(parser.errorText(), parser);
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        return refuse(
+            QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().first()),
+            parser);
+    }
+    if (parser.isSet(help)) {
+        return {false, 0, usage(parser), QString()};
+    }
+    if (parser.isSet(version)) {
+        return {false, 0, QStringLiteral("kalimbra " KALIMBRA_VERSION "\n"), QString()};
+    }
+    return {};
+}
+
+std::optional<int> answerCommandLine(int argc, char* argv[]) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    }
+    const CommandLineAnswer answer = readCommandLine(arguments);
+    if (answer.start) {
+        return std::nullopt;
+    }
+    print(stdout, answer.standardOutput);
+    print(stderr, answer.standardError);
+    return answer.exitCode;
+}
+
+}  // namespace kalimbra

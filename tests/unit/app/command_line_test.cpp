@@ -1,0 +1,111 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 KALIMBRA contributors
+
+#include "app/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+
+namespace kalimbra {
+namespace {
+
+constexpr auto kUsageStart = "Usage: kalimbra [options]\n";
+
+CommandLineAnswer read(std::initializer_list<const char*> options) {
+    QStringList arguments{QStringLiteral("/usr/bin/kalimbra")};
+    for (const char* option : options) {
+        arguments.append(QString::fromUtf8(option));
+    }
+    return readCommandLine(arguments);
+}
+
+struct Case {
+    const char* name;
+    std::initializer_list<const char*> options;
+};
+
+TEST(CommandLine, StartsWithNoOptionsAndWithQtsOwn) {
+    const Case cases[] = {
+        {"nothing", {}},
+        {"platform", {"-platform", "offscreen"}},
+        {"platform with two dashes", {"--platform", "offscreen"}},
+        {"display", {"-display", ":3"}},
+        {"style and stylesheet", {"-style=Fusion", "-stylesheet", "a.qss"}},
+        {"flags", {"-reverse", "-widgetcount"}},
+        {"session restore", {"-session", "1234_5678"}},
+        {"window geometry and title", {"-qwindowgeometry", "633x472+0+0", "-qwindowtitle", "x"}},
+        {"a value that looks like an option", {"-qwindowtitle", "--help"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CommandLineAnswer answer = read(c.options);
+        EXPECT_TRUE(answer.start);
+        EXPECT_EQ(answer.standardOutput.toStdString(), "");
+        EXPECT_EQ(answer.standardError.toStdString(), "");
+    }
+}
+
+TEST(CommandLine, HelpGoesToStandardOutputAndEndsWithSuccess) {
+    const Case cases[] = {
+        {"long", {"--help"}},
+        {"short", {"-h"}},
+        {"after a Qt option", {"-platform", "offscreen", "--help"}},
+        {"before the version", {"--help", "--version"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CommandLineAnswer answer = read(c.options);
+        EXPECT_FALSE(answer.start);
+        EXPECT_EQ(answer.exitCode, 0);
+        const std::string out = answer.standardOutput.toStdString();
+        EXPECT_EQ(out.rfind(kUsageStart, 0), 0u) << out;
+        EXPECT_NE(out.find("-h, --help"), std::string::npos) << out;
+        EXPECT_NE(out.find("-v, --version"), std::string::npos) << out;
+        EXPECT_NE(out.find("-platform"), std::string::npos) << out;
+        EXPECT_EQ(answer.standardError.toStdString(), "");
+    }
+}
+
+TEST(CommandLine, VersionIsTheNameAndTheNumber) {
+    for (const char* option : {"--version", "-v"}) {
+        SCOPED_TRACE(option);
+        const CommandLineAnswer answer = read({"-display", ":1", option});
+        EXPECT_FALSE(answer.start);
+        EXPECT_EQ(answer.exitCode, 0);
+        EXPECT_EQ(answer.standardOutput.toStdString(), "kalimbra " KALIMBRA_VERSION "\n");
+        EXPECT_EQ(answer.standardError.toStdString(), "");
+    }
+}
+
+TEST(CommandLine, RefusesAnythingElseWithTheUsageOnStandardError) {
+    struct Refusal {
+        const char* name;
+        std::initializer_list<const char*> options;
+        const char* error;
+    };
+    const Refusal cases[] = {
+        {"unknown long option", {"--bogus"}, "Unknown option 'bogus'."},
+        {"unknown short option", {"-x"}, "Unknown option 'x'."},
+        {"short options run together", {"-hv"}, "Unknown option 'hv'."},
+        {"error before help", {"--bogus", "--help"}, "Unknown option 'bogus'."},
+        {"Qt option without its value", {"-platform"}, "Missing value after '-platform'."},
+        {"value given to a flag", {"--version=2"}, "Unexpected value after '--version'."},
+        {"an argument", {"patient.txt"}, "Unexpected argument 'patient.txt'."},
+        {"help after the end of options", {"--", "--help"}, "Unexpected argument '--help'."},
+    };
+    for (const Refusal& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CommandLineAnswer answer = read(c.options);
+        EXPECT_FALSE(answer.start);
+        EXPECT_EQ(answer.exitCode, 1);
+        EXPECT_EQ(answer.standardOutput.toStdString(), "");
+        EXPECT_EQ(answer.standardError.toStdString(),
+                  std::string("kalimbra: ") + c.error + "\n" +
+                      read({"--help"}).standardOutput.toStdString());
+    }
+}
+
+}  // namespace
+}  // namespace kalimbra
