@@ -69,9 +69,11 @@ set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://fontaine.example.org)
 # The shared libraries come from dpkg-shlibdeps; the faces standing in for the
-# design's fonts and Qt's own French texts are loaded at run time.
+# design's fonts, Qt's own French texts and the CUPS client library (opened at
+# the first print) are loaded at run time.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-urw-base35, qt6-translations-l10n")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "fonts-liberation2, fonts-urw-base35, qt6-translations-l10n, libcups2")
 # Qt's Wayland platform plugin, for a session without X11.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)

@@ -203,8 +203,8 @@ class DebianPackage(unittest.TestCase):
 
         depends = {re.match(r"[\w.+-]+", item.strip()).group()
                    for item in self.field("Depends").split(",")}
-        self.assertLessEqual({"fonts-liberation2", "fonts-urw-base35", "qt6-translations-l10n"},
-                             depends)
+        self.assertLessEqual({"fonts-liberation2", "fonts-urw-base35", "qt6-translations-l10n",
+                              "libcups2"}, depends)
         # Every library the binary links directly comes from a package it depends on.
         needed = re.findall(r"\(NEEDED\)\s+Shared library: \[(.+?)\]",
                             run("readelf", "-d", BINARY).stdout)
