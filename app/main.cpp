@@ -26,14 +26,15 @@ int main(int argc, char* argv[]) {
     kalimbra::installQtTranslations(QLocale::system());
 
     const auto settings = kalimbra::RegionalSettings::fromLocale(QLocale::system());
-    kalimbra::TForm1 form1(settings, QDate::currentDate());
-    kalimbra::TProposForm proposForm(&form1);
-    kalimbra::TQuickReportImage quickReportImage(form1.series(), settings);
-    form1.setAboutBox(&proposForm);
-    form1.setReportForm(&quickReportImage);
+    const std::unique_ptr<kalimbra::TForm1> form1 =
+        kalimbra::createMainWindow(settings, QDate::currentDate());
+    kalimbra::TProposForm proposForm(form1.get());
+    kalimbra::TQuickReportImage quickReportImage(form1->series(), settings);
+    form1->setAboutBox(&proposForm);
+    form1->setReportForm(&quickReportImage);
 
-    kalimbra::centreOnScreen(&form1, QGuiApplication::primaryScreen());
-    form1.show();
-    form1.activateWindow();
+    kalimbra::centreOnScreen(form1.get(), QGuiApplication::primaryScreen());
+    form1->show();
+    form1->activateWindow();
     return QApplication::exec();
 }

@@ -1,9 +1,15 @@
 #include "app/startup.h"
 
 #include <QCoreApplication>
+#include <QFont>
+#include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+
+#include "components/design_font.h"
+#include "mainwindow/principal.h"
+#include "mainwindow/principal_design.h"
 
 namespace kalimbra {
 
@@ -15,6 +21,14 @@ void installQtTranslations(const QLocale& locale) {
     } else {
         delete translator;
     }
+}
+
+std::unique_ptr<TForm1> createMainWindow(const RegionalSettings& settings, QDate today) {
+    const QFont applicationFont = QGuiApplication::font();
+    QGuiApplication::setFont(designFont(kFieldFont.family, kFieldFont.pixelSize, kFieldFont.bold));
+    auto form1 = std::make_unique<TForm1>(settings, today);
+    QGuiApplication::setFont(applicationFont);
+    return form1;
 }
 
 }  // namespace kalimbra
