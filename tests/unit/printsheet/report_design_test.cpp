@@ -97,7 +97,7 @@ TEST(ReportDesign, TheTenValueBoxesStandInTheirRows) {
         EXPECT_DOUBLE_EQ(box.box.x(), 134.88);
         EXPECT_DOUBLE_EQ(box.box.height(), 5.29);
         EXPECT_TRUE(box.font.bold);
-        EXPECT_EQ(box.font.pointSize, 12);
+        EXPECT_EQ(box.font.size, 12);
         // One caption on the same row, left of the value.
         int captions = 0;
         for (const ReportElement& other : reportDesign()) {

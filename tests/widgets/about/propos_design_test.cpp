@@ -46,7 +46,7 @@ private slots:
     void everyControlStandsAtItsBoxWithItsFont_data() { rows(); }
     void everyControlStandsAtItsBoxWithItsFont() {
         QFETCH(int, index);
-        const AboutControl& row = aboutBoxDesign()[index];
+        const DesignRow& row = aboutBoxDesign()[index];
         QWidget* control = m_box->findChild<QWidget*>(QString::fromUtf8(row.name));
         QVERIFY2(control != nullptr, row.name);
         QCOMPARE(control->geometry(), row.box);
@@ -55,7 +55,7 @@ private slots:
             // the design's family, resolved to the face standing in for it
             QCOMPARE(control->font().family(),
                      QFont::substitute(QString::fromUtf8(row.font.family)));
-            QCOMPARE(control->font().pixelSize(), row.font.pixelSize);
+            QCOMPARE(control->font().pixelSize(), row.font.size);
             QCOMPARE(control->font().bold(), row.font.bold);
             QVERIFY(!control->font().italic());
         }
@@ -67,21 +67,21 @@ private slots:
     void everyControlHoldsItsTextAndSettings_data() { rows(); }
     void everyControlHoldsItsTextAndSettings() {
         QFETCH(int, index);
-        const AboutControl& row = aboutBoxDesign()[index];
+        const DesignRow& row = aboutBoxDesign()[index];
         QWidget* control = m_box->findChild<QWidget*>(QString::fromUtf8(row.name));
         QVERIFY2(control != nullptr, row.name);
         const QString text = QString::fromUtf8(row.text);
         const QColor colour = QColor::fromRgba(row.colour);
         switch (row.kind) {
-            case AboutControlKind::Picture: {
+            case DesignKind::Picture: {
                 auto* picture = qobject_cast<SvgPicture*>(control);
                 QVERIFY(picture != nullptr);
-                QCOMPARE(picture->resource(), text);
+                QCOMPARE(picture->resource(), QString::fromUtf8(row.picture));
                 QCOMPARE(picture->naturalSize(), row.pictureSize);
                 QCOMPARE(picture->isCentred(), row.centred);
                 break;
             }
-            case AboutControlKind::Label: {
+            case DesignKind::Label: {
                 auto* label = qobject_cast<QLabel*>(control);
                 QVERIFY(label != nullptr);
                 QCOMPARE(label->text(), text);
@@ -90,7 +90,7 @@ private slots:
                 QVERIFY(!label->autoFillBackground());
                 break;
             }
-            case AboutControlKind::FadingLine: {
+            case DesignKind::FadingLine: {
                 auto* fader = qobject_cast<TextFader*>(control);
                 QVERIFY(fader != nullptr);
                 QCOMPARE(fader->colour(), colour);
@@ -105,7 +105,7 @@ private slots:
                 QCOMPARE(timing.fadeStep, 4);
                 break;
             }
-            case AboutControlKind::LinkLabel: {
+            case DesignKind::LinkLabel: {
                 auto* link = qobject_cast<LinkLabel*>(control);
                 QVERIFY(link != nullptr);
                 QCOMPARE(link->text(), text);
@@ -115,7 +115,7 @@ private slots:
                 QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
                 break;
             }
-            case AboutControlKind::ShadowLabel: {
+            case DesignKind::ShadowLabel: {
                 auto* shadow = qobject_cast<ShadowLabel*>(control);
                 QVERIFY(shadow != nullptr);
                 QCOMPARE(shadow->text(), text);
@@ -124,6 +124,8 @@ private slots:
                 QCOMPARE(shadow->shadowSize(), row.shadowSize);
                 break;
             }
+            default:
+                QFAIL("a kind the about box does not use");
         }
     }
 
@@ -204,7 +206,7 @@ private slots:
             }
         }
         QStringList designed;
-        for (const AboutControl& row : aboutBoxDesign()) {
+        for (const DesignRow& row : aboutBoxDesign()) {
             designed << QString::fromUtf8(row.name);
         }
         QCOMPARE(built, designed);

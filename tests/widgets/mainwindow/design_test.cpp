@@ -51,17 +51,17 @@ private slots:
     void everyControlStandsAtItsBoxWithItsFont_data() { rows(); }
     void everyControlStandsAtItsBoxWithItsFont() {
         QFETCH(int, index);
-        const ControlRow& row = mainWindowDesign()[index];
+        const DesignRow& row = mainWindowDesign()[index];
         QWidget* control = m_form->findChild<QWidget*>(QString::fromUtf8(row.name));
         QVERIFY2(control != nullptr, row.name);
         QCOMPARE(control->geometry(), row.box);
-        const FontSpec font = row.font.family != nullptr ? row.font : kFieldFont;
+        const DesignFont font = row.font.family != nullptr ? row.font : kFieldFont;
         // the design's family, resolved to the face standing in for it
         QCOMPARE(control->font().family(), QFont::substitute(QString::fromUtf8(font.family)));
-        QCOMPARE(control->font().pixelSize(), font.pixelSize);
+        QCOMPARE(control->font().pixelSize(), font.size);
         QCOMPARE(control->font().bold(), font.bold);
         if (row.colour != 0) {
-            QCOMPARE(control->palette().color(QPalette::WindowText), QColor(row.colour));
+            QCOMPARE(control->palette().color(QPalette::WindowText), QColor::fromRgba(row.colour));
         }
         if (row.accessibleName != nullptr) {
             QCOMPARE(control->accessibleName(), QString::fromUtf8(row.accessibleName));
@@ -71,7 +71,7 @@ private slots:
     void everyControlHoldsItsTextAndSettings_data() { rows(); }
     void everyControlHoldsItsTextAndSettings() {
         QFETCH(int, index);
-        const ControlRow& row = mainWindowDesign()[index];
+        const DesignRow& row = mainWindowDesign()[index];
         QWidget* control = m_form->findChild<QWidget*>(QString::fromUtf8(row.name));
         QVERIFY2(control != nullptr, row.name);
         const QString text = QString::fromUtf8(row.text);
@@ -85,23 +85,23 @@ private slots:
             QCOMPARE(link->target(), QString::fromUtf8(row.target));
             QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
         } else if (auto* spin = qobject_cast<SpinField*>(control)) {
-            QCOMPARE(double(spin->minimum()), row.minimum);
-            QCOMPARE(double(spin->maximum()), row.maximum);
-            QCOMPARE(double(spin->step()), row.step);
+            QCOMPARE(double(spin->minimum()), row.spin.minimum);
+            QCOMPARE(double(spin->maximum()), row.spin.maximum);
+            QCOMPARE(double(spin->step()), row.spin.step);
         } else if (auto* field = qobject_cast<FlatLineEdit*>(control)) {
             if (!qobject_cast<DateMaskEdit*>(control)) {
                 QCOMPARE(field->text(), text);
             }
-            QCOMPARE(field->colorFlat(), QColor(row.colorFlat));
-            QCOMPARE(field->colorFocused(), QColor(row.colorFocused));
-            QCOMPARE(field->isReadOnly(), row.readOnly);
-            QCOMPARE(field->isDragModeAutomatic(), row.dragAutomatic);
-            QCOMPARE(field->isUpperCase(), row.upperCase);
-            if (row.readOnly) {
+            QCOMPARE(field->colorFlat(), QColor::fromRgba(row.field.colorFlat));
+            QCOMPARE(field->colorFocused(), QColor::fromRgba(row.field.colorFocused));
+            QCOMPARE(field->isReadOnly(), row.field.readOnly);
+            QCOMPARE(field->isDragModeAutomatic(), row.field.dragAutomatic);
+            QCOMPARE(field->isUpperCase(), row.field.upperCase);
+            if (row.field.readOnly) {
                 QCOMPARE(field->cursor().shape(), Qt::ArrowCursor);
             }
         }
-        if (row.kind == ControlKind::PictureButton) {
+        if (row.kind == DesignKind::PictureButton) {
             QCOMPARE(control->cursor().shape(), Qt::PointingHandCursor);
             QCOMPARE(control->focusPolicy(), Qt::NoFocus);
         }
@@ -239,7 +239,7 @@ private slots:
             }
         }
         QStringList designed;
-        for (const ControlRow& row : mainWindowDesign()) {
+        for (const DesignRow& row : mainWindowDesign()) {
             designed << QString::fromUtf8(row.name);
         }
         QCOMPARE(built, designed);
