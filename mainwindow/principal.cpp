@@ -56,6 +56,17 @@ QString fromUtf8(const std::string& text) {
     return QString::fromStdString(text);
 }
 
+// A field's whole text, as the sheet holds it.
+QString sheetText(const QWidget* control) {
+    if (auto* date = qobject_cast<const DateMaskEdit*>(control)) {
+        return date->dateText();
+    }
+    if (auto* list = qobject_cast<const FlatComboBox*>(control)) {
+        return list->selectedText();
+    }
+    return qobject_cast<const QLineEdit*>(control)->text();
+}
+
 }  // namespace
 
 TForm1::TForm1(const RegionalSettings& settings, QDate today, QWidget* parent)
@@ -80,6 +91,9 @@ TForm1::TForm1(const RegionalSettings& settings, QDate today, QWidget* parent)
     m_edit12 = control<FlatLineEdit>("Edit12");
     m_chart1 = control<ChartWidget>("Chart1");
     m_richEdit1 = control<SummaryField>("RichEdit1");
+    for (const FieldControl& field : mainWindowFieldControls()) {
+        m_fieldControls[static_cast<std::size_t>(field.field)] = control<QWidget>(field.control);
+    }
 
     ChartStyle style = m_chart1->chartStyle();
     style.decimalSeparator = settings.decimalSeparator;
@@ -127,18 +141,15 @@ void TForm1::FormCreate(QDate today) {
     m_flatComboBox1->setCurrentIndex(0);
 }
 
+QWidget* TForm1::fieldControl(PatientField field) const {
+    return m_fieldControls[static_cast<std::size_t>(field)];
+}
+
 PatientSheet TForm1::readSheet() const {
     PatientSheet sheet;
-    sheet.NameText = m_edit3->text().toStdString();
-    sheet.FirstNameText = m_edit4->text().toStdString();
-    sheet.BirthDateText = m_maskEdit1->dateText().toStdString();
-    sheet.ExamDateText = m_maskEdit2->dateText().toStdString();
-    sheet.SexText = m_flatComboBox1->selectedText().toStdString();
-    sheet.HeightText = m_edit2->text().toStdString();
-    sheet.WeightText = m_edit5->text().toStdString();
-    sheet.IdealWeightText = m_flatEdit1->text().toStdString();
-    sheet.DifferenceText = m_flatEdit->text().toStdString();
-    sheet.RatioText = m_edit12->text().toStdString();
+    for (const PatientFieldDescription& field : patientFields()) {
+        sheet.*field.text = sheetText(fieldControl(field.field)).toStdString();
+    }
     return sheet;
 }
 
@@ -204,15 +215,8 @@ void TForm1::Image11Click() {
     }
     // The texts as the fields show them, nothing computed or checked.
     const PatientSheet sheet = readSheet();
-    const std::pair<const char*, const std::string*> values[] = {
-        {"QRLabel2", &sheet.NameText},        {"QRLabel3", &sheet.FirstNameText},
-        {"QRLabel4", &sheet.BirthDateText},   {"QRLabel5", &sheet.ExamDateText},
-        {"QRLabel6", &sheet.SexText},         {"QRLabel7", &sheet.HeightText},
-        {"QRLabel8", &sheet.WeightText},      {"QRLabel10", &sheet.IdealWeightText},
-        {"QRLabel12", &sheet.DifferenceText}, {"QRLabel18", &sheet.RatioText},
-    };
-    for (const auto& [box, text] : values) {
-        m_reportForm->setValueText(QString::fromLatin1(box), fromUtf8(*text));
+    for (const PatientFieldDescription& field : patientFields()) {
+        m_reportForm->setValueText(field.field, fromUtf8(sheet.*field.text));
     }
     m_reportForm->print([this](const QString& message) { showErrorBox(this, message); });
 }
@@ -224,15 +228,14 @@ void TForm1::Image7Click() {
 }
 
 void TForm1::showComputedTexts(const PatientSheet& sheet) {
-    const std::pair<QLineEdit*, const std::string*> written[] = {
-        {m_edit2, &sheet.HeightText},          {m_edit5, &sheet.WeightText},
-        {m_flatEdit1, &sheet.IdealWeightText}, {m_flatEdit, &sheet.DifferenceText},
-        {m_edit12, &sheet.RatioText},
-    };
-    for (const auto& [field, text] : written) {
-        const QString shown = fromUtf8(*text);
-        if (field->text() != shown) {
-            field->setText(shown);
+    for (const PatientFieldDescription& field : patientFields()) {
+        if (!field.computed) {
+            continue;
+        }
+        auto* edit = qobject_cast<QLineEdit*>(fieldControl(field.field));
+        const QString shown = fromUtf8(sheet.*field.text);
+        if (edit->text() != shown) {
+            edit->setText(shown);
         }
     }
 }

@@ -1,5 +1,7 @@
 #include "mainwindow/principal_design.h"
 
+#include <iterator>
+
 #include "assessment/compute.h"
 
 namespace kalimbra {
@@ -193,10 +195,34 @@ constexpr const char* kTabOrder[] = {
     "FlatComboBox1", "MaskEdit2", "MaskEdit1", "Edit4", "Edit3",    "FlatEdit1",
 };
 
+using Field = PatientField;
+
+constexpr FieldControl kFieldControls[] = {
+    {Field::Name, "Edit3"},          {Field::FirstName, "Edit4"},
+    {Field::BirthDate, "MaskEdit1"}, {Field::ExamDate, "MaskEdit2"},
+    {Field::Sex, "FlatComboBox1"},   {Field::Height, "Edit2"},
+    {Field::Weight, "Edit5"},        {Field::IdealWeight, "FlatEdit1"},
+    {Field::Difference, "FlatEdit"}, {Field::Ratio, "Edit12"},
+};
+
+constexpr bool inFieldOrder() {
+    for (std::size_t i = 0; i < std::size(kFieldControls); ++i) {
+        if (static_cast<std::size_t>(kFieldControls[i].field) != i) {
+            return false;
+        }
+    }
+    return std::size(kFieldControls) == kPatientFieldCount;
+}
+static_assert(inFieldOrder());
+
 }  // namespace
 
 std::span<const DesignRow> mainWindowDesign() {
     return kRows;
+}
+
+std::span<const FieldControl, kPatientFieldCount> mainWindowFieldControls() {
+    return kFieldControls;
 }
 
 std::span<const char* const> mainWindowTabOrder() {

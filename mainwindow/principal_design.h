@@ -10,6 +10,7 @@
 #include <QSize>
 #include <span>
 
+#include "assessment/patient_field.h"
 #include "components/design_row.h"
 
 namespace kalimbra {
@@ -19,6 +20,14 @@ inline constexpr QSize kMainWindowSize{633, 472};
 inline constexpr DesignFont kFieldFont{"MS Sans Serif", 11, false};
 
 std::span<const DesignRow> mainWindowDesign();
+
+// The control that shows each field of the patient sheet.
+struct FieldControl {
+    PatientField field;
+    const char* control;
+};
+// In the fields' order.
+std::span<const FieldControl, kPatientFieldCount> mainWindowFieldControls();
 // Object names in tab order; the first, the chart, is not a tab stop.
 std::span<const char* const> mainWindowTabOrder();
 

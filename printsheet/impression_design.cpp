@@ -6,6 +6,7 @@ namespace kalimbra {
 namespace {
 
 using Kind = ReportKind;
+using Field = PatientField;
 using namespace DesignColour;
 
 constexpr DesignFont kText{"Arial", 12, false};
@@ -50,9 +51,10 @@ constexpr ReportElement caption(const char* name, double y, const char* text) {
     return textBox(name, {kCaptionX, y, kCaptionWidth, kCaptionHeight}, text, kText);
 }
 
-constexpr ReportElement value(const char* name, double y, double width) {
+constexpr ReportElement value(const char* name, PatientField field, double y, double width) {
     ReportElement box = textBox(name, {kValueX, y, width, kValueHeight}, name, kValue);
     box.kind = Kind::ValueLabel;
+    box.field = field;
     return box;
 }
 
@@ -82,33 +84,50 @@ constexpr ReportElement kElements[] = {
 
     // identity rows
     caption("QRLabel14", 41.49, "Nom"),
-    value("QRLabel2", 41.49, kWideValue),
+    value("QRLabel2", Field::Name, 41.49, kWideValue),
     caption("QRLabel15", 47.84, "Prénom"),
-    value("QRLabel3", 47.84, kWideValue),
+    value("QRLabel3", Field::FirstName, 47.84, kWideValue),
     caption("QRLabel26", 54.19, "Sexe"),
-    value("QRLabel6", 54.19, 40.48),
+    value("QRLabel6", Field::Sex, 54.19, 40.48),
     caption("QRLabel16", 60.54, "Date de naissance"),
-    value("QRLabel4", 60.54, kWideValue),
+    value("QRLabel4", Field::BirthDate, 60.54, kWideValue),
     caption("QRLabel17", 66.89, "Date de l' examen"),
-    value("QRLabel5", 66.89, kWideValue),
+    value("QRLabel5", Field::ExamDate, 66.89, kWideValue),
 
     // measurement rows
     caption("QRLabel21", 168.49, "Taille"),
-    value("QRLabel7", 168.49, kShortValue),
+    value("QRLabel7", Field::Height, 168.49, kShortValue),
     unit("QRLabel28", 168.49, "cm"),
     caption("QRLabel27", 174.84, "Poids actuel"),
-    value("QRLabel8", 174.84, kShortValue),
+    value("QRLabel8", Field::Weight, 174.84, kShortValue),
     unit("QRLabel29", 174.84, "kg"),
     caption("QRLabel22", 181.19, "Poids idéal"),
-    value("QRLabel10", 181.19, kShortValue),
+    value("QRLabel10", Field::IdealWeight, 181.19, kShortValue),
     unit("QRLabel30", 181.19, "kg"),
     caption("QRLabel23", 187.54, "Poids différentiel"),
-    value("QRLabel12", 187.54, kShortValue),
+    value("QRLabel12", Field::Difference, 187.54, kShortValue),
     unit("QRLabel31", 187.54, "kg"),
     caption("QRLabel9", 193.89, "Rapport actuel / idéal"),
-    value("QRLabel18", 193.89, 12.96),
+    value("QRLabel18", Field::Ratio, 193.89, 12.96),
 };
 // clang-format on
+
+constexpr bool everyFieldHasOneValueBox() {
+    for (std::size_t field = 0; field < kPatientFieldCount; ++field) {
+        int boxes = 0;
+        for (const ReportElement& element : kElements) {
+            if (element.kind == Kind::ValueLabel &&
+                static_cast<std::size_t>(element.field) == field) {
+                ++boxes;
+            }
+        }
+        if (boxes != 1) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(everyFieldHasOneValueBox());
 
 }  // namespace
 
@@ -123,6 +142,15 @@ const ReportElement* findReportElement(const char* name) {
         }
     }
     return nullptr;
+}
+
+const ReportElement& valueBoxOf(PatientField field) {
+    for (const ReportElement& element : kElements) {
+        if (element.kind == ReportKind::ValueLabel && element.field == field) {
+            return element;
+        }
+    }
+    qFatal("No value box shows the patient field %d", static_cast<int>(field));
 }
 
 QRectF centredPictureBox(const QRectF& box, QSize pictureSize) {

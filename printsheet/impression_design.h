@@ -12,6 +12,7 @@
 #include <QSizeF>
 #include <span>
 
+#include "assessment/patient_field.h"
 #include "components/design_row.h"
 
 namespace kalimbra {
@@ -38,7 +39,8 @@ struct ReportElement {
     QRgb colour = DesignColour::kBlack;      // text, or a rule's fill
     QRgb background = DesignColour::kWhite;  // a text box's opaque background
     Qt::Alignment alignment = Qt::AlignLeft;
-    QSize pictureSize{};  // a picture's own size in pixels at 96 dpi
+    QSize pictureSize{};   // a picture's own size in pixels at 96 dpi
+    PatientField field{};  // the field a value box shows
 };
 
 inline constexpr QSizeF kPageSizeMm{210, 297};
@@ -52,6 +54,8 @@ std::span<const ReportElement> reportDesign();
 
 // The element with that object name, or nullptr.
 const ReportElement* findReportElement(const char* name);
+// The value box that shows `field`; every field has one.
+const ReportElement& valueBoxOf(PatientField field);
 
 // Where a picture of `pictureSize` pixels at 96 dpi lies, centred in `box` (mm).
 QRectF centredPictureBox(const QRectF& box, QSize pictureSize);
