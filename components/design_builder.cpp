@@ -31,9 +31,10 @@ SvgPicture* createPicture(const DesignRow& row, QWidget* window) {
 }
 
 QLabel* createLabel(const DesignRow& row, QWidget* window) {
-    auto* label = new QLabel(textOf(row.text), window);
-    label->setAlignment(row.alignment);
+    auto* label = new QLabel(window);
     label->setTextFormat(Qt::PlainText);
+    label->setText(textOf(row.text));
+    label->setAlignment(row.alignment);
     return label;
 }
 

@@ -79,21 +79,21 @@ TForm1::TForm1(const RegionalSettings& settings, QDate today, QWidget* parent)
     m_series1.setObjectName(QStringLiteral("Series1"));
     buildMainWindowDesign(this, settings, &m_series1);
 
-    m_edit3 = control<FlatLineEdit>("Edit3");
-    m_edit4 = control<FlatLineEdit>("Edit4");
-    m_maskEdit1 = control<DateMaskEdit>("MaskEdit1");
-    m_maskEdit2 = control<DateMaskEdit>("MaskEdit2");
-    m_flatComboBox1 = control<FlatComboBox>("FlatComboBox1");
-    m_edit2 = control<SpinField>("Edit2");
-    m_edit5 = control<SpinField>("Edit5");
-    m_flatEdit1 = control<FlatLineEdit>("FlatEdit1");
-    m_flatEdit = control<FlatLineEdit>("FlatEdit");
-    m_edit12 = control<FlatLineEdit>("Edit12");
-    m_chart1 = control<ChartWidget>("Chart1");
-    m_richEdit1 = control<SummaryField>("RichEdit1");
     for (const FieldControl& field : mainWindowFieldControls()) {
         m_fieldControls[static_cast<std::size_t>(field.field)] = control<QWidget>(field.control);
     }
+    m_edit3 = fieldControl<FlatLineEdit>(PatientField::Name);
+    m_edit4 = fieldControl<FlatLineEdit>(PatientField::FirstName);
+    m_maskEdit1 = fieldControl<DateMaskEdit>(PatientField::BirthDate);
+    m_maskEdit2 = fieldControl<DateMaskEdit>(PatientField::ExamDate);
+    m_flatComboBox1 = fieldControl<FlatComboBox>(PatientField::Sex);
+    m_edit2 = fieldControl<SpinField>(PatientField::Height);
+    m_edit5 = fieldControl<SpinField>(PatientField::Weight);
+    m_flatEdit1 = fieldControl<FlatLineEdit>(PatientField::IdealWeight);
+    m_flatEdit = fieldControl<FlatLineEdit>(PatientField::Difference);
+    m_edit12 = fieldControl<FlatLineEdit>(PatientField::Ratio);
+    m_chart1 = control<ChartWidget>("Chart1");
+    m_richEdit1 = control<SummaryField>("RichEdit1");
 
     ChartStyle style = m_chart1->chartStyle();
     style.decimalSeparator = settings.decimalSeparator;
@@ -141,14 +141,17 @@ void TForm1::FormCreate(QDate today) {
     m_flatComboBox1->setCurrentIndex(0);
 }
 
-QWidget* TForm1::fieldControl(PatientField field) const {
-    return m_fieldControls[static_cast<std::size_t>(field)];
+template <typename Control>
+Control* TForm1::fieldControl(PatientField field) const {
+    auto* found = qobject_cast<Control*>(m_fieldControls[static_cast<std::size_t>(field)]);
+    Q_ASSERT_X(found != nullptr, "TForm1", "a field's control of another kind");
+    return found;
 }
 
 PatientSheet TForm1::readSheet() const {
     PatientSheet sheet;
     for (const PatientFieldDescription& field : patientFields()) {
-        sheet.*field.text = sheetText(fieldControl(field.field)).toStdString();
+        sheet.*field.text = sheetText(fieldControl<QWidget>(field.field)).toStdString();
     }
     return sheet;
 }
@@ -232,7 +235,7 @@ void TForm1::showComputedTexts(const PatientSheet& sheet) {
         if (!field.computed) {
             continue;
         }
-        auto* edit = qobject_cast<QLineEdit*>(fieldControl(field.field));
+        auto* edit = fieldControl<QLineEdit>(field.field);
         const QString shown = fromUtf8(sheet.*field.text);
         if (edit->text() != shown) {
             edit->setText(shown);

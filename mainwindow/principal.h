@@ -65,7 +65,8 @@ private:
 
     void FormCreate(QDate today);
     void bindHandlers();
-    QWidget* fieldControl(PatientField field) const;
+    template <typename Control>
+    Control* fieldControl(PatientField field) const;
     void showComputedTexts(const PatientSheet& sheet);
     void showBars();
     void setChartTitle();
