@@ -2,6 +2,8 @@
 
 #include <QLabel>
 #include <QPalette>
+#include <cstring>
+#include <utility>
 
 #include "components/date_mask_edit.h"
 #include "components/design_font.h"
@@ -156,23 +158,22 @@ void applyCommonSettings(QWidget* control, const DesignRow& row) {
     }
 }
 
-QWidget* namedChild(QWidget* window, const char* name) {
-    auto* child = window->findChild<QWidget*>(textOf(name), Qt::FindDirectChildrenOnly);
-    Q_ASSERT_X(child != nullptr, "buildDesign", name);
-    return child;
-}
-
-void buildRows(QWidget* window, std::span<const DesignRow> rows,
-               const OwnControlMaker& makeOwnControl, const RegionalSettings* settings) {
+BuiltDesign buildRows(QWidget* window, std::span<const DesignRow> rows,
+                      const OwnControlMaker& makeOwnControl, const RegionalSettings* settings) {
+    std::vector<QWidget*> controls;
+    controls.reserve(rows.size());
     for (const DesignRow& row : rows) {
-        applyCommonSettings(createControl(row, window, settings, makeOwnControl), row);
+        QWidget* control = createControl(row, window, settings, makeOwnControl);
+        applyCommonSettings(control, row);
+        controls.push_back(control);
     }
-    for (const DesignRow& row : rows) {
-        if (row.buddy != nullptr) {
-            qobject_cast<QLabel*>(namedChild(window, row.name))
-                ->setBuddy(namedChild(window, row.buddy));
+    BuiltDesign built(rows, controls);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (rows[i].buddy != nullptr) {
+            qobject_cast<QLabel*>(controls[i])->setBuddy(built.control(rows[i].buddy));
         }
     }
+    return built;
 }
 
 }  // namespace
@@ -181,20 +182,32 @@ QFont fontOf(const DesignFont& font) {
     return designFont(font.family, font.size, font.bold);
 }
 
-void buildDesign(QWidget* window, std::span<const DesignRow> rows,
-                 const OwnControlMaker& makeOwnControl, const RegionalSettings& settings) {
-    buildRows(window, rows, makeOwnControl, &settings);
-}
+BuiltDesign::BuiltDesign(std::span<const DesignRow> rows, std::vector<QWidget*> controls)
+    : m_rows(rows), m_controls(std::move(controls)) {}
 
-void buildDesign(QWidget* window, std::span<const DesignRow> rows,
-                 const OwnControlMaker& makeOwnControl) {
-    buildRows(window, rows, makeOwnControl, nullptr);
-}
-
-void setDesignTabOrder(QWidget* window, std::span<const char* const> names) {
-    for (std::size_t i = 1; i < names.size(); ++i) {
-        QWidget::setTabOrder(namedChild(window, names[i - 1]), namedChild(window, names[i]));
+QWidget* BuiltDesign::control(const char* name) const {
+    for (std::size_t i = 0; i < m_rows.size(); ++i) {
+        if (std::strcmp(m_rows[i].name, name) == 0) {
+            return m_controls[i];
+        }
     }
+    qFatal("No control of the design is named %s", name);
+}
+
+void BuiltDesign::setTabOrder(std::span<const char* const> names) const {
+    for (std::size_t i = 1; i < names.size(); ++i) {
+        QWidget::setTabOrder(control(names[i - 1]), control(names[i]));
+    }
+}
+
+BuiltDesign buildDesign(QWidget* window, std::span<const DesignRow> rows,
+                        const OwnControlMaker& makeOwnControl, const RegionalSettings& settings) {
+    return buildRows(window, rows, makeOwnControl, &settings);
+}
+
+BuiltDesign buildDesign(QWidget* window, std::span<const DesignRow> rows,
+                        const OwnControlMaker& makeOwnControl) {
+    return buildRows(window, rows, makeOwnControl, nullptr);
 }
 
 }  // namespace kalimbra

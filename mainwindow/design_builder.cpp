@@ -1,13 +1,13 @@
 #include "mainwindow/design_builder.h"
 
 #include "chart/chart_widget.h"
-#include "components/design_builder.h"
 #include "mainwindow/principal_design.h"
 #include "mainwindow/summary_field.h"
 
 namespace kalimbra {
 
-void buildMainWindowDesign(QWidget* form, const RegionalSettings& settings, BarSeries* series) {
+BuiltDesign buildMainWindowDesign(QWidget* form, const RegionalSettings& settings,
+                                  BarSeries* series) {
     form->setFont(fontOf(kFieldFont));
     const auto makeOwnControl = [series](const DesignRow& row, QWidget* window) -> QWidget* {
         if (row.kind == DesignKind::Chart) {
@@ -17,8 +17,9 @@ void buildMainWindowDesign(QWidget* form, const RegionalSettings& settings, BarS
         summary->setSummary(QString::fromUtf8(row.text));
         return summary;
     };
-    buildDesign(form, mainWindowDesign(), makeOwnControl, settings);
-    setDesignTabOrder(form, mainWindowTabOrder());
+    BuiltDesign built = buildDesign(form, mainWindowDesign(), makeOwnControl, settings);
+    built.setTabOrder(mainWindowTabOrder());
+    return built;
 }
 
 }  // namespace kalimbra

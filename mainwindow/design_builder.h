@@ -1,6 +1,8 @@
 // Builds the main window's controls from its design table.
 #pragma once
 
+#include "components/design_builder.h"
+
 class QWidget;
 
 namespace kalimbra {
@@ -10,6 +12,7 @@ struct RegionalSettings;
 
 // Creates every control of the design as a child of `form`, named after its
 // row, in stacking order, and sets the tab order.
-void buildMainWindowDesign(QWidget* form, const RegionalSettings& settings, BarSeries* series);
+BuiltDesign buildMainWindowDesign(QWidget* form, const RegionalSettings& settings,
+                                  BarSeries* series);
 
 }  // namespace kalimbra

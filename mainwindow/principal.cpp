@@ -77,7 +77,7 @@ TForm1::TForm1(const RegionalSettings& settings, QDate today, QWidget* parent)
     setWindowIcon(svgIcon(QStringLiteral(":/pictures/icon.svg"), kIconSize, devicePixelRatioF()));
     setFixedSize(kMainWindowSize);
     m_series1.setObjectName(QStringLiteral("Series1"));
-    buildMainWindowDesign(this, settings, &m_series1);
+    m_design = buildMainWindowDesign(this, settings, &m_series1);
 
     for (const FieldControl& field : mainWindowFieldControls()) {
         m_fieldControls[static_cast<std::size_t>(field.field)] = control<QWidget>(field.control);
@@ -107,7 +107,7 @@ TForm1::TForm1(const RegionalSettings& settings, QDate today, QWidget* parent)
 
 template <typename Control>
 Control* TForm1::control(const char* name) const {
-    auto* found = findChild<Control*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
+    auto* found = qobject_cast<Control*>(m_design.control(name));
     Q_ASSERT_X(found != nullptr, "TForm1", name);
     return found;
 }

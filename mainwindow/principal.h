@@ -11,6 +11,7 @@
 #include "assessment/patient_field.h"
 #include "assessment/patient_sheet.h"
 #include "chart/bar_series.h"
+#include "components/design_builder.h"
 #include "components/regional_settings.h"
 
 class QDialog;
@@ -74,6 +75,7 @@ private:
     void injectClickUnderPointer();
 
     RegionalSettings m_settings;
+    BuiltDesign m_design;
     QDialog* m_aboutBox = nullptr;
     ReportForm* m_reportForm = nullptr;
     BarSeries m_series1;
