@@ -66,8 +66,7 @@ public:
     explicit FirstScreenWindow(const RegionalSettings& settings)
         : QWidget(nullptr, Qt::FramelessWindowHint), m_fieldTexts(sampleFieldTexts(settings)) {
         setFixedSize(kMainWindowSize);
-        m_chartStyle.decimalSeparator = QString(settings.decimalSeparator);
-        m_chartStyle.thousandsSeparator = settings.thousandsSeparator;
+        m_chartStyle.setSeparators(settings);
         m_bars = {{0, 81.8, QStringLiteral("ACTUEL"), QColor(126, 93, 126)},
                   {1, 62.75, QStringLiteral("IDEAL"), QColor(255, 128, 0)}};
     }

@@ -96,8 +96,7 @@ TForm1::TForm1(const RegionalSettings& settings, QDate today, QWidget* parent)
     m_richEdit1 = control<SummaryField>("RichEdit1");
 
     ChartStyle style = m_chart1->chartStyle();
-    style.decimalSeparator = settings.decimalSeparator;
-    style.thousandsSeparator = settings.thousandsSeparator;
+    style.setSeparators(settings);
     m_chart1->setChartStyle(style);
 
     bindHandlers();
