@@ -10,6 +10,7 @@ using namespace DesignColour;
 constexpr DesignFont kCreditFont{"Arial", 16, true};
 constexpr Qt::Alignment kCentredAtTop = Qt::AlignHCenter | Qt::AlignTop;
 constexpr Qt::Alignment kTopLeft = Qt::AlignLeft | Qt::AlignTop;
+constexpr Qt::Alignment kLeftCentred = Qt::AlignLeft | Qt::AlignVCenter;
 
 constexpr DesignRow text(const char* name, QRect box, DesignFont font, Qt::Alignment alignment,
                          const char* caption) {
@@ -46,19 +47,38 @@ constexpr DesignRow picture(const char* name, QRect box, const char* resource, Q
             .centred = centred};
 }
 
+constexpr DesignRow fadingLine(const char* name, QRect box) {
+    return {.name = name,
+            .kind = Kind::FadingLine,
+            .box = box,
+            .font = {"MS Sans Serif", 11, false},
+            .colour = kWhite};
+}
+
+constexpr DesignRow shadowTitle(const char* name, QRect box, const char* caption) {
+    return {.name = name,
+            .kind = Kind::ShadowLabel,
+            .box = box,
+            .font = {"Bookman Old Style", 64, true},
+            .colour = kWhite,
+            .text = caption,
+            .shadowColour = kShadowGrey,
+            .shadowSize = 3};
+}
+
 // clang-format off
 constexpr DesignRow kRows[] = {
-    picture("Image1",     {0, 0, 402, 236},   ":/pictures/about_background.svg", {400, 235}, true),
-    text("Label6",        {55, 88, 289, 22},  kCreditFont, kCentredAtTop, "Ce logiciel a été développé par"),
-    text("Label5",        {55, 108, 289, 22}, {"Arial", 21, false}, kCentredAtTop, "Dr Claire Fontaine"),
-    text("Label2",        {55, 132, 289, 22}, {"Arial", 16, false}, kCentredAtTop, "Endocrinologue"),
-    {.name = "TextFader1", .kind = Kind::FadingLine, .box = {8, 152, 377, 25}, .font = {"MS Sans Serif", 11, false}, .colour = kWhite},
-    text("Label1",        {72, 176, 56, 19},  kCreditFont, kTopLeft, "E mail :"),
-    link("AsUrlLabel2",   {133, 176, 200, 18}, Qt::AlignLeft | Qt::AlignVCenter, "c.fontaine@example.org", "mailto:c.fontaine@example.org", "Écrire à l'auteur"),
-    link("AsUrlLabel3",   {141, 198, 206, 18}, kTopLeft, "https://fontaine.example.org", "https://fontaine.example.org", "Site Web de l'auteur"),
-    text("Label4",        {58, 198, 77, 19},  kCreditFont, kTopLeft, "Site Web :"),
-    picture("Image6",     {165, 14, 70, 70},  ":/pictures/logo.svg", {70, 70}, false),
-    {.name = "Label3D4", .kind = Kind::ShadowLabel, .box = {40, 4, 323, 77}, .font = {"Bookman Old Style", 64, true}, .colour = kWhite, .text = "KALimbra", .shadowColour = kShadowGrey, .shadowSize = 3},
+    picture("Image1",        {0, 0, 402, 236},    ":/pictures/about_background.svg", {400, 235}, true),
+    text("Label6",           {55, 88, 289, 22},   kCreditFont, kCentredAtTop, "Ce logiciel a été développé par"),
+    text("Label5",           {55, 108, 289, 22},  {"Arial", 21, false}, kCentredAtTop, "Dr Claire Fontaine"),
+    text("Label2",           {55, 132, 289, 22},  {"Arial", 16, false}, kCentredAtTop, "Endocrinologue"),
+    fadingLine("TextFader1", {8, 152, 377, 25}),
+    text("Label1",           {72, 176, 56, 19},   kCreditFont, kTopLeft, "E mail :"),
+    link("AsUrlLabel2",      {133, 176, 200, 18}, kLeftCentred, "c.fontaine@example.org", "mailto:c.fontaine@example.org", "Écrire à l'auteur"),
+    link("AsUrlLabel3",      {141, 198, 206, 18}, kTopLeft, "https://fontaine.example.org", "https://fontaine.example.org", "Site Web de l'auteur"),
+    text("Label4",           {58, 198, 77, 19},   kCreditFont, kTopLeft, "Site Web :"),
+    picture("Image6",        {165, 14, 70, 70},   ":/pictures/logo.svg", {70, 70}, false),
+    shadowTitle("Label3D4",  {40, 4, 323, 77},    "KALimbra"),
 };
 // clang-format on
 

@@ -52,10 +52,10 @@ constexpr ReportElement caption(const char* name, double y, const char* text) {
 }
 
 constexpr ReportElement value(const char* name, PatientField field, double y, double width) {
-    ReportElement box = textBox(name, {kValueX, y, width, kValueHeight}, name, kValue);
-    box.kind = Kind::ValueLabel;
-    box.field = field;
-    return box;
+    ReportElement value = textBox(name, {kValueX, y, width, kValueHeight}, name, kValue);
+    value.kind = Kind::ValueLabel;
+    value.field = field;
+    return value;
 }
 
 constexpr ReportElement unit(const char* name, double y, const char* text) {
@@ -69,16 +69,24 @@ constexpr ReportElement remarksTitle(const char* name, double y, const char* tex
     return title;
 }
 
+constexpr ReportElement element(const char* name, ReportKind kind, QRectF box) {
+    return {.name = name, .kind = kind, .box = box};
+}
+
+constexpr ReportElement picture(const char* name, QRectF box, const char* resource, QSize size) {
+    return {.name = name, .kind = Kind::Picture, .box = box, .text = resource, .pictureSize = size};
+}
+
 // clang-format off
 constexpr ReportElement kElements[] = {
     // frame
-    {.name = "QRImage1", .kind = Kind::Picture, .box = {10.00, 10.00, 37.57, 285.49}, .text = ":/pictures/print_strip.svg", .pictureSize = {140, 1044}},
+    picture("QRImage1", {10.00, 10.00, 37.57, 285.49}, ":/pictures/print_strip.svg", {140, 1044}),
     rule("QRShape3", 18.47),
     textBox("QRLabel1", {86.46, 20.58, 76.73, 9.79}, "Calcul du poids idéal", {"Arial", 24, false}, Qt::AlignHCenter),
     rule("QRShape1", 31.70),
-    {.name = "QRChart1", .kind = Kind::Chart, .box = {65.03, 75.62, 120.91, 89.16}},
+    element("QRChart1", Kind::Chart, {65.03, 75.62, 120.91, 89.16}),
     remarksTitle("QRLabel19", 208.70, "Remarques"),
-    {.name = "QRRichText1", .kind = Kind::RichText, .box = {kSheetX, 225.90, kSheetWidth, 41.80}},
+    element("QRRichText1", Kind::RichText, {kSheetX, 225.90, kSheetWidth, 41.80}),
     centred("QRLabel11", 274.32, kCaptionHeight, "Logiciel conçu par le Dr Claire Fontaine", kText),
     centred("QRLabel13", 279.88, kCaptionHeight, "KALIMBRA version 2.0", kText),
 
