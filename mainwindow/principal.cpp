@@ -23,7 +23,7 @@
 #include "components/svg_picture.h"
 #include "components/svg_render.h"
 #include "components/window_shape.h"
-#include "mainwindow/design_builder.h"
+#include "mainwindow/principal_builder.h"
 #include "mainwindow/principal_design.h"
 #include "mainwindow/startup_trace.h"
 #include "mainwindow/summary_field.h"

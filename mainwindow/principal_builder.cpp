@@ -1,4 +1,4 @@
-#include "mainwindow/design_builder.h"
+#include "mainwindow/principal_builder.h"
 
 #include "chart/chart_widget.h"
 #include "mainwindow/principal_design.h"

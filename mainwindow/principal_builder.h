@@ -1,4 +1,5 @@
-// Builds the main window's controls from its design table.
+// Builds the main window's controls from its design table: the shared kinds by
+// the design builder, the chart and the hidden summary here.
 #pragma once
 
 #include "components/design_builder.h"
