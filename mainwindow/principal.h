@@ -64,7 +64,7 @@ private:
     template <typename Control>
     Control* control(const char* name) const;
 
-    void FormCreate(QDate today);
+    void FormCreate(QDate today);  // the creation event: shape, chart title, dates, sex
     void bindHandlers();
     template <typename Control>
     Control* fieldControl(PatientField field) const;
@@ -78,7 +78,7 @@ private:
     BuiltDesign m_design;
     QDialog* m_aboutBox = nullptr;
     ReportForm* m_reportForm = nullptr;
-    BarSeries m_series1;
+    BarSeries m_series1;  // the chart's bars: current and ideal weight
     bool m_activatedOnce = false;
     bool m_injectingClick = false;
 
