@@ -30,7 +30,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void FormCreate();
+    void FormCreate();  // the creation event: cuts the box to its rounded shape
     void centreOnScreen();
 };
 

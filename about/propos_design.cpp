@@ -4,48 +4,81 @@ namespace kalimbra {
 
 namespace {
 
-using Kind = AboutControlKind;
+using Kind = DesignKind;
+using namespace DesignColour;
 
-constexpr QRgb kWhite = 0xFFFFFFFF;
-constexpr QRgb kPaleYellow = 0xFFFFFF80;  // RGB 255, 255, 128
-constexpr QRgb kShadowGrey = 0xFF333333;  // RGB 51, 51, 51
-
-constexpr AboutFont kCreditFont{"Arial", 16, true};
-constexpr AboutFont kLinkFont{"Arial", 16, false};
+constexpr DesignFont kCreditFont{"Arial", 16, true};
 constexpr Qt::Alignment kCentredAtTop = Qt::AlignHCenter | Qt::AlignTop;
+constexpr Qt::Alignment kTopLeft = Qt::AlignLeft | Qt::AlignTop;
+constexpr Qt::Alignment kLeftCentred = Qt::AlignLeft | Qt::AlignVCenter;
+
+constexpr DesignRow text(const char* name, QRect box, DesignFont font, Qt::Alignment alignment,
+                         const char* caption) {
+    return {.name = name,
+            .kind = Kind::Label,
+            .box = box,
+            .font = font,
+            .colour = kWhite,
+            .text = caption,
+            .alignment = alignment};
+}
+
+constexpr DesignRow link(const char* name, QRect box, Qt::Alignment alignment, const char* caption,
+                         const char* target, const char* accessibleName) {
+    return {.name = name,
+            .kind = Kind::LinkLabel,
+            .box = box,
+            .font = {"Arial", 16, false},
+            .colour = kWhite,
+            .text = caption,
+            .accessibleName = accessibleName,
+            .alignment = alignment,
+            .target = target,
+            .hoverColour = kPaleYellow};
+}
+
+constexpr DesignRow picture(const char* name, QRect box, const char* resource, QSize size,
+                            bool centred) {
+    return {.name = name,
+            .kind = Kind::Picture,
+            .box = box,
+            .picture = resource,
+            .pictureSize = size,
+            .centred = centred};
+}
+
+constexpr DesignRow fadingLine(const char* name, QRect box) {
+    return {.name = name,
+            .kind = Kind::FadingLine,
+            .box = box,
+            .font = {"MS Sans Serif", 11, false},
+            .colour = kWhite};
+}
+
+constexpr DesignRow shadowTitle(const char* name, QRect box, const char* caption) {
+    return {.name = name,
+            .kind = Kind::ShadowLabel,
+            .box = box,
+            .font = {"Bookman Old Style", 64, true},
+            .colour = kWhite,
+            .text = caption,
+            .shadowColour = kShadowGrey,
+            .shadowSize = 3};
+}
 
 // clang-format off
-constexpr AboutControl kRows[] = {
-    {.name = "Image1", .kind = Kind::Picture, .box = {0, 0, 402, 236},
-     .text = ":/pictures/about_background.svg", .pictureSize = {400, 235}, .centred = true},
-    {.name = "Label6", .kind = Kind::Label, .box = {55, 88, 289, 22},
-     .text = "Ce logiciel a été développé par", .font = kCreditFont, .colour = kWhite,
-     .alignment = kCentredAtTop},
-    {.name = "Label5", .kind = Kind::Label, .box = {55, 108, 289, 22},
-     .text = "Dr Claire Fontaine", .font = {"Arial", 21, false}, .colour = kWhite,
-     .alignment = kCentredAtTop},
-    {.name = "Label2", .kind = Kind::Label, .box = {55, 132, 289, 22},
-     .text = "Endocrinologue", .font = {"Arial", 16, false}, .colour = kWhite,
-     .alignment = kCentredAtTop},
-    {.name = "TextFader1", .kind = Kind::FadingLine, .box = {8, 152, 377, 25},
-     .font = {"MS Sans Serif", 11, false}, .colour = kWhite},
-    {.name = "Label1", .kind = Kind::Label, .box = {72, 176, 56, 19},
-     .text = "E mail :", .font = kCreditFont, .colour = kWhite},
-    {.name = "AsUrlLabel2", .kind = Kind::LinkLabel, .box = {133, 176, 200, 18},
-     .text = "c.fontaine@example.org", .font = kLinkFont, .colour = kWhite,
-     .alignment = Qt::AlignLeft | Qt::AlignVCenter, .target = "mailto:c.fontaine@example.org",
-     .hoverColour = kPaleYellow, .accessibleName = "Écrire à l'auteur"},
-    {.name = "AsUrlLabel3", .kind = Kind::LinkLabel, .box = {141, 198, 206, 18},
-     .text = "https://fontaine.example.org", .font = kLinkFont, .colour = kWhite,
-     .alignment = Qt::AlignLeft | Qt::AlignTop, .target = "https://fontaine.example.org",
-     .hoverColour = kPaleYellow, .accessibleName = "Site Web de l'auteur"},
-    {.name = "Label4", .kind = Kind::Label, .box = {58, 198, 77, 19},
-     .text = "Site Web :", .font = kCreditFont, .colour = kWhite},
-    {.name = "Image6", .kind = Kind::Picture, .box = {165, 14, 70, 70},
-     .text = ":/pictures/logo.svg", .pictureSize = {70, 70}},
-    {.name = "Label3D4", .kind = Kind::ShadowLabel, .box = {40, 4, 323, 77},
-     .text = "KALimbra", .font = {"Bookman Old Style", 64, true}, .colour = kWhite,
-     .shadowColour = kShadowGrey, .shadowSize = 3},
+constexpr DesignRow kRows[] = {
+    picture("Image1",        {0, 0, 402, 236},    ":/pictures/about_background.svg", {400, 235}, true),
+    text("Label6",           {55, 88, 289, 22},   kCreditFont, kCentredAtTop, "Ce logiciel a été développé par"),
+    text("Label5",           {55, 108, 289, 22},  {"Arial", 21, false}, kCentredAtTop, "Dr Claire Fontaine"),
+    text("Label2",           {55, 132, 289, 22},  {"Arial", 16, false}, kCentredAtTop, "Endocrinologue"),
+    fadingLine("TextFader1", {8, 152, 377, 25}),
+    text("Label1",           {72, 176, 56, 19},   kCreditFont, kTopLeft, "E mail :"),
+    link("AsUrlLabel2",      {133, 176, 200, 18}, kLeftCentred, "c.fontaine@example.org", "mailto:c.fontaine@example.org", "Écrire à l'auteur"),
+    link("AsUrlLabel3",      {141, 198, 206, 18}, kTopLeft, "https://fontaine.example.org", "https://fontaine.example.org", "Site Web de l'auteur"),
+    text("Label4",           {58, 198, 77, 19},   kCreditFont, kTopLeft, "Site Web :"),
+    picture("Image6",        {165, 14, 70, 70},   ":/pictures/logo.svg", {70, 70}, false),
+    shadowTitle("Label3D4",  {40, 4, 323, 77},    "KALimbra"),
 };
 // clang-format on
 
@@ -64,7 +97,7 @@ constexpr const char* kQualifications[] = {
 
 }  // namespace
 
-std::span<const AboutControl> aboutBoxDesign() {
+std::span<const DesignRow> aboutBoxDesign() {
     return kRows;
 }
 

@@ -7,7 +7,7 @@
 #include <QLocale>
 #include <QTranslator>
 
-#include "components/design_font.h"
+#include "components/design_builder.h"
 #include "mainwindow/principal.h"
 #include "mainwindow/principal_design.h"
 
@@ -25,7 +25,7 @@ void installQtTranslations(const QLocale& locale) {
 
 std::unique_ptr<TForm1> createMainWindow(const RegionalSettings& settings, QDate today) {
     const QFont applicationFont = QGuiApplication::font();
-    QGuiApplication::setFont(designFont(kFieldFont.family, kFieldFont.pixelSize, kFieldFont.bold));
+    QGuiApplication::setFont(fontOf(kFieldFont));
     auto form1 = std::make_unique<TForm1>(settings, today);
     QGuiApplication::setFont(applicationFont);
     return form1;

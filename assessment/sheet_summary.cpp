@@ -1,27 +1,10 @@
 #include "assessment/sheet_summary.h"
 
+#include "assessment/patient_field.h"
+
 namespace kalimbra {
 
 namespace {
-
-struct SummaryLine {
-    const char* label;
-    std::string PatientSheet::*field;
-    const char* unit;  // empty, or a blank and the unit
-};
-
-constexpr SummaryLine kSummaryLines[] = {
-    {"Nom : ", &PatientSheet::NameText, ""},
-    {"Prénom : ", &PatientSheet::FirstNameText, ""},
-    {"Date de naissance : ", &PatientSheet::BirthDateText, ""},
-    {"Date de l' examen : ", &PatientSheet::ExamDateText, ""},
-    {"Sexe : ", &PatientSheet::SexText, ""},
-    {"Taille : ", &PatientSheet::HeightText, " cm"},
-    {"Poids actuel : ", &PatientSheet::WeightText, " kg"},
-    {"Poids idéal : ", &PatientSheet::IdealWeightText, " kg"},
-    {"Poids différentiel : ", &PatientSheet::DifferenceText, " kg"},
-    {"Rapport : ", &PatientSheet::RatioText, ""},
-};
 
 constexpr const char* kLineBreak = "\r\n";
 
@@ -29,13 +12,17 @@ constexpr const char* kLineBreak = "\r\n";
 
 std::string BuildSheetSummary(const PatientSheet& sheet) {
     std::string summary;
-    for (const SummaryLine& line : kSummaryLines) {
+    for (const PatientFieldDescription& field : patientFields()) {
         if (!summary.empty()) {
             summary += kLineBreak;
         }
-        summary += line.label;
-        summary += sheet.*line.field;
-        summary += line.unit;
+        summary += field.label;
+        summary += " : ";
+        summary += sheet.*field.text;
+        if (*field.unit != '\0') {
+            summary += ' ';
+            summary += field.unit;
+        }
     }
     return summary;
 }

@@ -66,8 +66,7 @@ public:
     explicit FirstScreenWindow(const RegionalSettings& settings)
         : QWidget(nullptr, Qt::FramelessWindowHint), m_fieldTexts(sampleFieldTexts(settings)) {
         setFixedSize(kMainWindowSize);
-        m_chartStyle.decimalSeparator = QString(settings.decimalSeparator);
-        m_chartStyle.thousandsSeparator = settings.thousandsSeparator;
+        m_chartStyle.setSeparators(settings);
         m_bars = {{0, 81.8, QStringLiteral("ACTUEL"), QColor(126, 93, 126)},
                   {1, 62.75, QStringLiteral("IDEAL"), QColor(255, 128, 0)}};
     }
@@ -76,7 +75,7 @@ protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         QSvgRenderer(QStringLiteral(":/pictures/main_background.svg")).render(&painter, rect());
-        for (const ControlRow& row : mainWindowDesign()) {
+        for (const DesignRow& row : mainWindowDesign()) {
             paintRow(painter, row);
         }
         if (!m_traced) {
@@ -86,20 +85,20 @@ protected:
     }
 
 private:
-    void paintRow(QPainter& painter, const ControlRow& row) const {
+    void paintRow(QPainter& painter, const DesignRow& row) const {
         const QString name = QString::fromLatin1(row.name);
         switch (row.kind) {
-            case ControlKind::Label:
-            case ControlKind::LinkLabel:
+            case DesignKind::Label:
+            case DesignKind::LinkLabel:
                 drawText(painter, row.box, row.font, row.colour, row.alignment, row.text);
                 break;
-            case ControlKind::ShadowLabel:
+            case DesignKind::ShadowLabel:
                 drawText(painter, row.box.translated(row.shadowSize, row.shadowSize), row.font,
                          row.shadowColour, Qt::AlignLeft | Qt::AlignTop, row.text);
                 drawText(painter, row.box, row.font, row.colour, Qt::AlignLeft | Qt::AlignTop,
                          row.text);
                 break;
-            case ControlKind::Chart:
+            case DesignKind::Chart:
                 painter.save();
                 painter.translate(row.box.topLeft());
                 paintChart(painter, QRectF(QPointF(), row.box.size()), m_chartStyle, m_bars,
@@ -116,13 +115,13 @@ private:
         }
     }
 
-    static void drawText(QPainter& painter, const QRect& box, const FontSpec& font, QRgb colour,
+    static void drawText(QPainter& painter, const QRect& box, const DesignFont& font, QRgb colour,
                          Qt::Alignment alignment, const QString& text) {
-        painter.setFont(designFont(font.family, font.pixelSize, font.bold));
+        painter.setFont(designFont(font.family, font.size, font.bold));
         painter.setPen(QColor::fromRgba(colour));
         painter.drawText(box, static_cast<int>(alignment), text);
     }
-    static void drawText(QPainter& painter, const QRect& box, const FontSpec& font, QRgb colour,
+    static void drawText(QPainter& painter, const QRect& box, const DesignFont& font, QRgb colour,
                          Qt::Alignment alignment, const char* text) {
         drawText(painter, box, font, colour, alignment, QString::fromUtf8(text));
     }

@@ -1,10 +1,16 @@
 #include "chart/chart_style.h"
 
 #include "components/design_font.h"
+#include "components/regional_settings.h"
 
 namespace kalimbra {
 
 ChartStyle::ChartStyle()
     : titleFont(designFont("Arial", 16, true)), labelFont(designFont("Arial", 11, false)) {}
+
+void ChartStyle::setSeparators(const RegionalSettings& settings) {
+    decimalSeparator = QString(settings.decimalSeparator);
+    thousandsSeparator = settings.thousandsSeparator;
+}
 
 }  // namespace kalimbra

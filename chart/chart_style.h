@@ -8,6 +8,8 @@
 
 namespace kalimbra {
 
+struct RegionalSettings;
+
 struct ChartStyle {
     QColor background{255, 255, 255};
     QFont titleFont;  // Arial bold 16 px by default
@@ -25,6 +27,9 @@ struct ChartStyle {
     QString thousandsSeparator = QString(QChar(0x202F));
 
     ChartStyle();
+
+    // The value boxes written with the user's separators.
+    void setSeparators(const RegionalSettings& settings);
 };
 
 }  // namespace kalimbra

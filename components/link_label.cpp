@@ -127,21 +127,11 @@ void LinkLabel::setHovered(bool hovered) {
 }
 
 void LinkLabel::mousePressEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton) {
-        event->ignore();
-        return;
-    }
-    m_pressed = true;
+    m_click.press(event);
 }
 
 void LinkLabel::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton) {
-        event->ignore();
-        return;
-    }
-    const bool clicked = m_pressed && rect().contains(event->position().toPoint());
-    m_pressed = false;
-    if (!clicked) {
+    if (!m_click.release(event, rect())) {
         return;
     }
     const QUrl url = linkTargetUrl(m_target);
@@ -152,9 +142,7 @@ void LinkLabel::mouseReleaseEvent(QMouseEvent* event) {
 
 // The second press of a double click opens nothing: one double click, one link.
 void LinkLabel::mouseDoubleClickEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton) {
-        event->ignore();
-    }
+    LeftClick::doubleClick(event);
 }
 
 }  // namespace kalimbra

@@ -14,6 +14,8 @@
 #include <QWidget>
 #include <optional>
 
+#include "components/left_click.h"
+
 namespace kalimbra {
 
 class LinkLabel : public QWidget {
@@ -57,7 +59,7 @@ private:
     QColor m_hoverColour;
     Qt::Alignment m_alignment = Qt::AlignLeft | Qt::AlignVCenter;
     bool m_hovered = false;
-    bool m_pressed = false;
+    LeftClick m_click;
 };
 
 // The target as it is opened: leading and trailing blanks and control characters removed.

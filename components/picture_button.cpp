@@ -1,7 +1,5 @@
 #include "components/picture_button.h"
 
-#include <QMouseEvent>
-
 namespace kalimbra {
 
 PictureButton::PictureButton(const QString& resource, QSize naturalSize, QWidget* parent)
@@ -11,30 +9,17 @@ PictureButton::PictureButton(const QString& resource, QSize naturalSize, QWidget
 }
 
 void PictureButton::mousePressEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton) {
-        event->ignore();
-        return;
-    }
-    m_pressed = true;
+    m_click.press(event);
 }
 
 void PictureButton::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton) {
-        event->ignore();
-        return;
-    }
-    const bool inside = rect().contains(event->position().toPoint());
-    const bool wasPressed = m_pressed;
-    m_pressed = false;
-    if (wasPressed && inside) {
+    if (m_click.release(event, rect())) {
         emit clicked();
     }
 }
 
 void PictureButton::mouseDoubleClickEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton) {
-        event->ignore();
-    }
+    LeftClick::doubleClick(event);
 }
 
 }  // namespace kalimbra

@@ -5,6 +5,7 @@
 // click.
 #pragma once
 
+#include "components/left_click.h"
 #include "components/svg_picture.h"
 
 namespace kalimbra {
@@ -24,7 +25,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
-    bool m_pressed = false;
+    LeftClick m_click;
 };
 
 }  // namespace kalimbra

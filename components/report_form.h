@@ -5,6 +5,8 @@
 #include <QString>
 #include <functional>
 
+#include "assessment/patient_field.h"
+
 namespace kalimbra {
 
 // Receives, on the interface thread, the French message of a print that
@@ -15,8 +17,8 @@ class ReportForm {
 public:
     virtual ~ReportForm() = default;
 
-    // Replaces the text of the value box with that object name.
-    virtual void setValueText(const QString& box, const QString& text) = 0;
+    // Replaces the text of the value box that shows `field`.
+    virtual void setValueText(PatientField field, const QString& text) = 0;
 
     // Starts printing the sheet as the value boxes hold it now and returns at
     // once; the window goes on while the job is handed to the print queue.

@@ -24,7 +24,7 @@
 #include "components/svg_picture.h"
 #include "components/svg_render.h"
 #include "components/window_shape.h"
-#include "mainwindow/design_builder.h"
+#include "mainwindow/principal_builder.h"
 #include "mainwindow/principal_design.h"
 #include "mainwindow/summary_field.h"
 
@@ -56,6 +56,17 @@ QString fromUtf8(const std::string& text) {
     return QString::fromStdString(text);
 }
 
+// A field's whole text, as the sheet holds it.
+QString sheetText(const QWidget* control) {
+    if (auto* date = qobject_cast<const DateMaskEdit*>(control)) {
+        return date->dateText();
+    }
+    if (auto* list = qobject_cast<const FlatComboBox*>(control)) {
+        return list->selectedText();
+    }
+    return qobject_cast<const QLineEdit*>(control)->text();
+}
+
 }  // namespace
 
 TForm1::TForm1(const RegionalSettings& settings, QDate today, QWidget* parent)
@@ -66,24 +77,26 @@ TForm1::TForm1(const RegionalSettings& settings, QDate today, QWidget* parent)
     setWindowIcon(svgIcon(QStringLiteral(":/pictures/icon.svg"), kIconSize, devicePixelRatioF()));
     setFixedSize(kMainWindowSize);
     m_series1.setObjectName(QStringLiteral("Series1"));
-    buildMainWindowDesign(this, settings, &m_series1);
+    m_design = buildMainWindowDesign(this, settings, &m_series1);
 
-    m_edit3 = control<FlatLineEdit>("Edit3");
-    m_edit4 = control<FlatLineEdit>("Edit4");
-    m_maskEdit1 = control<DateMaskEdit>("MaskEdit1");
-    m_maskEdit2 = control<DateMaskEdit>("MaskEdit2");
-    m_flatComboBox1 = control<FlatComboBox>("FlatComboBox1");
-    m_edit2 = control<SpinField>("Edit2");
-    m_edit5 = control<SpinField>("Edit5");
-    m_flatEdit1 = control<FlatLineEdit>("FlatEdit1");
-    m_flatEdit = control<FlatLineEdit>("FlatEdit");
-    m_edit12 = control<FlatLineEdit>("Edit12");
+    for (const FieldControl& field : mainWindowFieldControls()) {
+        m_fieldControls[static_cast<std::size_t>(field.field)] = control<QWidget>(field.control);
+    }
+    m_edit3 = fieldControl<FlatLineEdit>(PatientField::Name);
+    m_edit4 = fieldControl<FlatLineEdit>(PatientField::FirstName);
+    m_maskEdit1 = fieldControl<DateMaskEdit>(PatientField::BirthDate);
+    m_maskEdit2 = fieldControl<DateMaskEdit>(PatientField::ExamDate);
+    m_flatComboBox1 = fieldControl<FlatComboBox>(PatientField::Sex);
+    m_edit2 = fieldControl<SpinField>(PatientField::Height);
+    m_edit5 = fieldControl<SpinField>(PatientField::Weight);
+    m_flatEdit1 = fieldControl<FlatLineEdit>(PatientField::IdealWeight);
+    m_flatEdit = fieldControl<FlatLineEdit>(PatientField::Difference);
+    m_edit12 = fieldControl<FlatLineEdit>(PatientField::Ratio);
     m_chart1 = control<ChartWidget>("Chart1");
     m_richEdit1 = control<SummaryField>("RichEdit1");
 
     ChartStyle style = m_chart1->chartStyle();
-    style.decimalSeparator = settings.decimalSeparator;
-    style.thousandsSeparator = settings.thousandsSeparator;
+    style.setSeparators(settings);
     m_chart1->setChartStyle(style);
 
     bindHandlers();
@@ -93,7 +106,7 @@ TForm1::TForm1(const RegionalSettings& settings, QDate today, QWidget* parent)
 
 template <typename Control>
 Control* TForm1::control(const char* name) const {
-    auto* found = findChild<Control*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
+    auto* found = qobject_cast<Control*>(m_design.control(name));
     Q_ASSERT_X(found != nullptr, "TForm1", name);
     return found;
 }
@@ -127,18 +140,18 @@ void TForm1::FormCreate(QDate today) {
     m_flatComboBox1->setCurrentIndex(0);
 }
 
+template <typename Control>
+Control* TForm1::fieldControl(PatientField field) const {
+    auto* found = qobject_cast<Control*>(m_fieldControls[static_cast<std::size_t>(field)]);
+    Q_ASSERT_X(found != nullptr, "TForm1", "a field's control of another kind");
+    return found;
+}
+
 PatientSheet TForm1::readSheet() const {
     PatientSheet sheet;
-    sheet.NameText = m_edit3->text().toStdString();
-    sheet.FirstNameText = m_edit4->text().toStdString();
-    sheet.BirthDateText = m_maskEdit1->dateText().toStdString();
-    sheet.ExamDateText = m_maskEdit2->dateText().toStdString();
-    sheet.SexText = m_flatComboBox1->selectedText().toStdString();
-    sheet.HeightText = m_edit2->text().toStdString();
-    sheet.WeightText = m_edit5->text().toStdString();
-    sheet.IdealWeightText = m_flatEdit1->text().toStdString();
-    sheet.DifferenceText = m_flatEdit->text().toStdString();
-    sheet.RatioText = m_edit12->text().toStdString();
+    for (const PatientFieldDescription& field : patientFields()) {
+        sheet.*field.text = sheetText(fieldControl<QWidget>(field.field)).toStdString();
+    }
     return sheet;
 }
 
@@ -201,15 +214,8 @@ void TForm1::Image11Click() {
     }
     // The texts as the fields show them, nothing computed or checked.
     const PatientSheet sheet = readSheet();
-    const std::pair<const char*, const std::string*> values[] = {
-        {"QRLabel2", &sheet.NameText},        {"QRLabel3", &sheet.FirstNameText},
-        {"QRLabel4", &sheet.BirthDateText},   {"QRLabel5", &sheet.ExamDateText},
-        {"QRLabel6", &sheet.SexText},         {"QRLabel7", &sheet.HeightText},
-        {"QRLabel8", &sheet.WeightText},      {"QRLabel10", &sheet.IdealWeightText},
-        {"QRLabel12", &sheet.DifferenceText}, {"QRLabel18", &sheet.RatioText},
-    };
-    for (const auto& [box, text] : values) {
-        m_reportForm->setValueText(QString::fromLatin1(box), fromUtf8(*text));
+    for (const PatientFieldDescription& field : patientFields()) {
+        m_reportForm->setValueText(field.field, fromUtf8(sheet.*field.text));
     }
     m_reportForm->print([this](const QString& message) { showErrorBox(this, message); });
 }
@@ -221,15 +227,14 @@ void TForm1::Image7Click() {
 }
 
 void TForm1::showComputedTexts(const PatientSheet& sheet) {
-    const std::pair<QLineEdit*, const std::string*> written[] = {
-        {m_edit2, &sheet.HeightText},          {m_edit5, &sheet.WeightText},
-        {m_flatEdit1, &sheet.IdealWeightText}, {m_flatEdit, &sheet.DifferenceText},
-        {m_edit12, &sheet.RatioText},
-    };
-    for (const auto& [field, text] : written) {
-        const QString shown = fromUtf8(*text);
-        if (field->text() != shown) {
-            field->setText(shown);
+    for (const PatientFieldDescription& field : patientFields()) {
+        if (!field.computed) {
+            continue;
+        }
+        auto* edit = fieldControl<QLineEdit>(field.field);
+        const QString shown = fromUtf8(sheet.*field.text);
+        if (edit->text() != shown) {
+            edit->setText(shown);
         }
     }
 }

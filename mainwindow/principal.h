@@ -5,9 +5,12 @@
 
 #include <QDate>
 #include <QWidget>
+#include <array>
 
+#include "assessment/patient_field.h"
 #include "assessment/patient_sheet.h"
 #include "chart/bar_series.h"
+#include "components/design_builder.h"
 #include "components/regional_settings.h"
 
 class QDialog;
@@ -44,12 +47,12 @@ public:
     BarSeries* series();
 
     // The commands, each bound to its picture's click.
-    void Image5Click();
-    void Image10Click();
-    void Image9Click();
-    void Image11Click();
-    void Image7Click();
-    void PopupMenu1Popup();
+    void Image5Click();      // New
+    void Image10Click();     // Compute, also run by the first activation
+    void Image9Click();      // Copy
+    void Image11Click();     // Print
+    void Image7Click();      // About
+    void PopupMenu1Popup();  // Quit, also the window's context menu
 
 protected:
     bool event(QEvent* event) override;
@@ -60,18 +63,21 @@ private:
     template <typename Control>
     Control* control(const char* name) const;
 
-    void FormCreate(QDate today);
+    void FormCreate(QDate today);  // the creation event: shape, chart title, dates, sex
     void bindHandlers();
+    template <typename Control>
+    Control* fieldControl(PatientField field) const;
     void showComputedTexts(const PatientSheet& sheet);
     void showBars();
     void setChartTitle();
-    void Chart1MouseDown();
+    void Chart1MouseDown();  // a press on the chart becomes a click under the pointer
     void injectClickUnderPointer();
 
     RegionalSettings m_settings;
+    BuiltDesign m_design;
     QDialog* m_aboutBox = nullptr;
     ReportForm* m_reportForm = nullptr;
-    BarSeries m_series1;
+    BarSeries m_series1;  // the chart's bars: current and ideal weight
     bool m_activatedOnce = false;
     bool m_injectingClick = false;
 
@@ -79,18 +85,20 @@ private:
     double m_currentWeight = 0;
     double m_idealWeight = 0;
 
-    FlatLineEdit* m_edit3;
-    FlatLineEdit* m_edit4;
-    DateMaskEdit* m_maskEdit1;
-    DateMaskEdit* m_maskEdit2;
-    FlatComboBox* m_flatComboBox1;
-    SpinField* m_edit2;
-    SpinField* m_edit5;
-    FlatLineEdit* m_flatEdit1;
-    FlatLineEdit* m_flatEdit;
-    FlatLineEdit* m_edit12;
-    ChartWidget* m_chart1;
-    SummaryField* m_richEdit1;
+    FlatLineEdit* m_edit3;          // name
+    FlatLineEdit* m_edit4;          // first name
+    DateMaskEdit* m_maskEdit1;      // date of birth
+    DateMaskEdit* m_maskEdit2;      // date of the examination
+    FlatComboBox* m_flatComboBox1;  // sex
+    SpinField* m_edit2;             // height in cm
+    SpinField* m_edit5;             // current weight in kg
+    FlatLineEdit* m_flatEdit1;      // ideal weight in kg
+    FlatLineEdit* m_flatEdit;       // weight difference in kg
+    FlatLineEdit* m_edit12;         // ratio of current to ideal weight
+    ChartWidget* m_chart1;          // the weight chart
+    SummaryField* m_richEdit1;      // the hidden summary that Copy puts on the clipboard
+    // The control of each patient field, in the fields' order.
+    std::array<QWidget*, kPatientFieldCount> m_fieldControls{};
 };
 
 }  // namespace kalimbra

@@ -1,137 +1,192 @@
 #include "mainwindow/principal_design.h"
 
+#include <iterator>
+
+#include "assessment/compute.h"
+
 namespace kalimbra {
 
 namespace {
 
-using Kind = ControlKind;
+using Kind = DesignKind;
+using namespace DesignColour;
 
-constexpr QRgb kWhite = 0xFFFFFFFF;
-constexpr QRgb kCream = 0xFFFFFFE8;        // RGB 255, 255, 232
-constexpr QRgb kLightYellow = 0xFFFFFFB7;  // RGB 255, 255, 183
-constexpr QRgb kPaleYellow = 0xFFFFFF80;   // RGB 255, 255, 128
-constexpr QRgb kShadowGrey = 0xFF333333;   // RGB 51, 51, 51
-
-constexpr FontSpec kCaptionFont{"Arial", 11, false};
+constexpr DesignFont kCaptionFont{"Arial", 11, false};
 constexpr Qt::Alignment kCentred = Qt::AlignCenter;
+constexpr Qt::Alignment kTopLeft = Qt::AlignLeft | Qt::AlignTop;
+constexpr Qt::Alignment kCentredAtTop = Qt::AlignHCenter | Qt::AlignTop;
 constexpr Qt::Alignment kUnitAlignment = Qt::AlignRight | Qt::AlignVCenter;
-
 constexpr QSize kCommandPicture{48, 25};
+constexpr const char* kSexes[] = {kMaleSex, kFemaleSex};
+
+constexpr FieldLook kInput{.colorFocused = kLightYellow};
+constexpr FieldLook kName{.colorFocused = kLightYellow, .upperCase = true};
+constexpr FieldLook kExamDate{.readOnly = true, .dragAutomatic = true};
+constexpr FieldLook kResult{.colorFlat = kLightYellow,
+                            .colorFocused = kLightYellow,
+                            .readOnly = true,
+                            .dragAutomatic = true};
+
+constexpr DesignRow picture(const char* name, QRect box, const char* resource, QSize size) {
+    return {
+        .name = name, .kind = Kind::Picture, .box = box, .picture = resource, .pictureSize = size};
+}
+
+constexpr DesignRow text(const char* name, QRect box, DesignFont font, QRgb colour,
+                         Qt::Alignment alignment, const char* caption) {
+    return {.name = name,
+            .kind = Kind::Label,
+            .box = box,
+            .font = font,
+            .colour = colour,
+            .text = caption,
+            .alignment = alignment};
+}
+
+constexpr DesignRow shadowTitle(const char* name, QRect box, const char* caption) {
+    return {.name = name,
+            .kind = Kind::ShadowLabel,
+            .box = box,
+            .font = {"Bookman Old Style", 64, true},
+            .colour = kWhite,
+            .text = caption,
+            .shadowColour = kShadowGrey,
+            .shadowSize = 3};
+}
+
+constexpr DesignRow mailLink(const char* name, QRect box, const char* address, const char* target) {
+    return {.name = name,
+            .kind = Kind::LinkLabel,
+            .box = box,
+            .font = {"Arial", 19, false},
+            .colour = kCream,
+            .text = address,
+            .accessibleName = "Écrire à l'auteur",
+            .alignment = kCentred,
+            .target = target,
+            .hoverColour = kPaleYellow};
+}
+
+constexpr DesignRow command(const char* name, QRect box, const char* resource,
+                            const char* accessibleName) {
+    return {.name = name,
+            .kind = Kind::PictureButton,
+            .box = box,
+            .picture = resource,
+            .pictureSize = kCommandPicture,
+            .accessibleName = accessibleName};
+}
+
+constexpr DesignRow commandCaption(const char* name, QRect box, const char* caption) {
+    return text(name, box, kCaptionFont, kWhite, kCentred, caption);
+}
+
+constexpr DesignRow fieldCaption(const char* name, QRect box, const char* caption,
+                                 const char* field) {
+    DesignRow row =
+        text(name, box, kCaptionFont, kWhite, Qt::AlignLeft | Qt::AlignVCenter, caption);
+    row.buddy = field;
+    return row;
+}
+
+constexpr DesignRow unit(const char* name, QRect box, const char* caption) {
+    return text(name, box, kCaptionFont, kWhite, kUnitAlignment, caption);
+}
+
+constexpr DesignRow field(const char* name, Kind kind, QRect box, FieldLook look,
+                          const char* startText, const char* accessibleName) {
+    return {.name = name,
+            .kind = kind,
+            .box = box,
+            .text = startText,
+            .accessibleName = accessibleName,
+            .field = look};
+}
+
+constexpr DesignRow spin(const char* name, Kind kind, QRect box, SpinRange range,
+                         const char* accessibleName) {
+    return {.name = name,
+            .kind = kind,
+            .box = box,
+            .accessibleName = accessibleName,
+            .field = kInput,
+            .spin = range};
+}
+
+constexpr DesignRow pickList(const char* name, QRect box, std::span<const char* const> items,
+                             int itemHeight, const char* accessibleName) {
+    return {.name = name,
+            .kind = Kind::PickList,
+            .box = box,
+            .accessibleName = accessibleName,
+            .items = items,
+            .itemHeight = itemHeight};
+}
+
+// A control of a kind that the window builds itself.
+constexpr DesignRow own(const char* name, Kind kind, QRect box, DesignFont font, const char* text,
+                        const char* accessibleName) {
+    return {.name = name,
+            .kind = kind,
+            .box = box,
+            .font = font,
+            .text = text,
+            .accessibleName = accessibleName};
+}
 
 // clang-format off
-constexpr ControlRow kRows[] = {
+constexpr DesignRow kRows[] = {
     // background and decorations
-    {.name = "Image1", .kind = Kind::Picture, .box = {0, 0, 633, 472},
-     .text = ":/pictures/main_background.svg", .pictureSize = {634, 473}},
-    {.name = "Label3D4", .kind = Kind::ShadowLabel, .box = {28, 14, 333, 83}, .text = "KALimbra",
-     .font = {"Bookman Old Style", 64, true}, .colour = kWhite, .shadowColour = kShadowGrey,
-     .shadowSize = 3},
-    {.name = "Label21", .kind = Kind::Label, .box = {30, 92, 283, 25},
-     .text = "Calcul du poids idéal", .font = {"Arial", 24, false}, .colour = kCream,
-     .alignment = Qt::AlignLeft | Qt::AlignTop},
-    {.name = "Image6", .kind = Kind::Picture, .box = {546, 18, 70, 70},
-     .text = ":/pictures/logo.svg", .pictureSize = {70, 70}},
-    {.name = "Label1", .kind = Kind::Label, .box = {60, 414, 513, 25},
-     .text = "Logiciel conçu par le Dr Claire Fontaine", .font = {"Arial", 16, true},
-     .colour = kCream, .alignment = Qt::AlignHCenter | Qt::AlignTop},
-    {.name = "AsUrlLabel2", .kind = Kind::LinkLabel, .box = {194, 432, 245, 25},
-     .text = "c.fontaine@example.org", .font = {"Arial", 19, false}, .colour = kCream,
-     .alignment = kCentred, .target = "mailto:c.fontaine@example.org", .hoverColour = kPaleYellow,
-     .accessibleName = "Écrire à l'auteur"},
+    picture("Image1",        {0, 0, 633, 472},     ":/pictures/main_background.svg", {634, 473}),
+    shadowTitle("Label3D4",  {28, 14, 333, 83},    "KALimbra"),
+    text("Label21",          {30, 92, 283, 25},    {"Arial", 24, false}, kCream, kTopLeft, "Calcul du poids idéal"),
+    picture("Image6",        {546, 18, 70, 70},    ":/pictures/logo.svg", {70, 70}),
+    text("Label1",           {60, 414, 513, 25},   {"Arial", 16, true}, kCream, kCentredAtTop, "Logiciel conçu par le Dr Claire Fontaine"),
+    mailLink("AsUrlLabel2",  {194, 432, 245, 25},  "c.fontaine@example.org", "mailto:c.fontaine@example.org"),
 
     // command pictures and their captions
-    {.name = "Image5", .kind = Kind::PictureButton, .box = {279, 96, 48, 25},
-     .text = ":/pictures/command_new.svg", .pictureSize = kCommandPicture,
-     .accessibleName = "Nouveau"},
-    {.name = "Image10", .kind = Kind::PictureButton, .box = {335, 96, 49, 25},
-     .text = ":/pictures/command_compute.svg", .pictureSize = kCommandPicture,
-     .accessibleName = "Calculer"},
-    {.name = "Image9", .kind = Kind::PictureButton, .box = {390, 96, 48, 25},
-     .text = ":/pictures/command_copy.svg", .pictureSize = kCommandPicture,
-     .accessibleName = "Copier"},
-    {.name = "Image11", .kind = Kind::PictureButton, .box = {446, 96, 48, 25},
-     .text = ":/pictures/command_print.svg", .pictureSize = kCommandPicture,
-     .accessibleName = "Imprimer"},
-    {.name = "Image7", .kind = Kind::PictureButton, .box = {501, 96, 48, 25},
-     .text = ":/pictures/command_about.svg", .pictureSize = kCommandPicture,
-     .accessibleName = "A propos"},
-    {.name = "Image8", .kind = Kind::PictureButton, .box = {557, 96, 48, 25},
-     .text = ":/pictures/command_quit.svg", .pictureSize = kCommandPicture,
-     .accessibleName = "Quitter"},
-    {.name = "Label30", .kind = Kind::Label, .box = {275, 120, 57, 18}, .text = "Nouveau",
-     .font = kCaptionFont, .colour = kWhite, .alignment = kCentred},
-    {.name = "Label29", .kind = Kind::Label, .box = {331, 120, 57, 18}, .text = "Calculer",
-     .font = kCaptionFont, .colour = kWhite, .alignment = kCentred},
-    {.name = "Label28", .kind = Kind::Label, .box = {383, 120, 63, 18}, .text = "Copier",
-     .font = kCaptionFont, .colour = kWhite, .alignment = kCentred},
-    {.name = "Label27", .kind = Kind::Label, .box = {443, 120, 55, 18}, .text = "Imprimer",
-     .font = kCaptionFont, .colour = kWhite, .alignment = kCentred},
-    {.name = "Label25", .kind = Kind::Label, .box = {498, 120, 55, 18}, .text = "A propos",
-     .font = kCaptionFont, .colour = kWhite, .alignment = kCentred},
-    {.name = "Label26", .kind = Kind::Label, .box = {555, 120, 55, 18}, .text = "Quitter",
-     .font = kCaptionFont, .colour = kWhite, .alignment = kCentred},
+    command("Image5",        {279, 96, 48, 25},    ":/pictures/command_new.svg", "Nouveau"),
+    command("Image10",       {335, 96, 49, 25},    ":/pictures/command_compute.svg", "Calculer"),
+    command("Image9",        {390, 96, 48, 25},    ":/pictures/command_copy.svg", "Copier"),
+    command("Image11",       {446, 96, 48, 25},    ":/pictures/command_print.svg", "Imprimer"),
+    command("Image7",        {501, 96, 48, 25},    ":/pictures/command_about.svg", "A propos"),
+    command("Image8",        {557, 96, 48, 25},    ":/pictures/command_quit.svg", "Quitter"),
+    commandCaption("Label30", {275, 120, 57, 18},  "Nouveau"),
+    commandCaption("Label29", {331, 120, 57, 18},  "Calculer"),
+    commandCaption("Label28", {383, 120, 63, 18},  "Copier"),
+    commandCaption("Label27", {443, 120, 55, 18},  "Imprimer"),
+    commandCaption("Label25", {498, 120, 55, 18},  "A propos"),
+    commandCaption("Label26", {555, 120, 55, 18},  "Quitter"),
 
     // captions and units of the field rows
-    {.name = "Label2", .kind = Kind::Label, .box = {30, 150, 63, 20}, .text = "Nom",
-     .font = kCaptionFont, .colour = kWhite, .buddy = "Edit3"},
-    {.name = "Label3", .kind = Kind::Label, .box = {30, 174, 99, 20}, .text = "Prénom",
-     .font = kCaptionFont, .colour = kWhite, .buddy = "Edit4"},
-    {.name = "Label4", .kind = Kind::Label, .box = {30, 198, 99, 20}, .text = "Date de naissance",
-     .font = kCaptionFont, .colour = kWhite, .buddy = "MaskEdit1"},
-    {.name = "Label5", .kind = Kind::Label, .box = {30, 223, 99, 20}, .text = "Date de l' examen",
-     .font = kCaptionFont, .colour = kWhite, .buddy = "MaskEdit2"},
-    {.name = "Label6", .kind = Kind::Label, .box = {30, 247, 87, 20}, .text = "Sexe",
-     .font = kCaptionFont, .colour = kWhite, .buddy = "FlatComboBox1"},
-    {.name = "Label7", .kind = Kind::Label, .box = {30, 271, 87, 20}, .text = "Taille",
-     .font = kCaptionFont, .colour = kWhite, .buddy = "Edit2"},
-    {.name = "Label8", .kind = Kind::Label, .box = {30, 295, 87, 20}, .text = "Poids actuel",
-     .font = kCaptionFont, .colour = kWhite, .buddy = "Edit5"},
-    {.name = "Label9", .kind = Kind::Label, .box = {30, 320, 87, 20}, .text = "Poids idéal",
-     .font = kCaptionFont, .colour = kWhite, .buddy = "FlatEdit1"},
-    {.name = "Label10", .kind = Kind::Label, .box = {30, 344, 87, 20}, .text = "Poids différentiel",
-     .font = kCaptionFont, .colour = kWhite, .buddy = "FlatEdit"},
-    {.name = "Label11", .kind = Kind::Label, .box = {30, 368, 115, 20},
-     .text = "Rapport actuel / idéal", .font = kCaptionFont, .colour = kWhite, .buddy = "Edit12"},
-    {.name = "Label13", .kind = Kind::Label, .box = {104, 271, 33, 20}, .text = "cm",
-     .font = kCaptionFont, .colour = kWhite, .alignment = kUnitAlignment},
-    {.name = "Label14", .kind = Kind::Label, .box = {104, 295, 33, 20}, .text = "kg",
-     .font = kCaptionFont, .colour = kWhite, .alignment = kUnitAlignment},
-    {.name = "Label15", .kind = Kind::Label, .box = {104, 320, 33, 20}, .text = "kg",
-     .font = kCaptionFont, .colour = kWhite, .alignment = kUnitAlignment},
-    {.name = "Label12", .kind = Kind::Label, .box = {104, 344, 33, 20}, .text = "kg",
-     .font = kCaptionFont, .colour = kWhite, .alignment = kUnitAlignment},
+    fieldCaption("Label2",   {30, 150, 63, 20},    "Nom", "Edit3"),
+    fieldCaption("Label3",   {30, 174, 99, 20},    "Prénom", "Edit4"),
+    fieldCaption("Label4",   {30, 198, 99, 20},    "Date de naissance", "MaskEdit1"),
+    fieldCaption("Label5",   {30, 223, 99, 20},    "Date de l' examen", "MaskEdit2"),
+    fieldCaption("Label6",   {30, 247, 87, 20},    "Sexe", "FlatComboBox1"),
+    fieldCaption("Label7",   {30, 271, 87, 20},    "Taille", "Edit2"),
+    fieldCaption("Label8",   {30, 295, 87, 20},    "Poids actuel", "Edit5"),
+    fieldCaption("Label9",   {30, 320, 87, 20},    "Poids idéal", "FlatEdit1"),
+    fieldCaption("Label10",  {30, 344, 87, 20},    "Poids différentiel", "FlatEdit"),
+    fieldCaption("Label11",  {30, 368, 115, 20},   "Rapport actuel / idéal", "Edit12"),
+    unit("Label13",          {104, 271, 33, 20},   "cm"),
+    unit("Label14",          {104, 295, 33, 20},   "kg"),
+    unit("Label15",          {104, 320, 33, 20},   "kg"),
+    unit("Label12",          {104, 344, 33, 20},   "kg"),
 
     // the fields, the chart and the hidden summary, above all labels and pictures
-    {.name = "Edit3", .kind = Kind::TextField, .box = {152, 150, 105, 20}, .text = "BOULIMIC",
-     .colorFocused = kLightYellow, .upperCase = true, .accessibleName = "Nom"},
-    {.name = "Edit4", .kind = Kind::TextField, .box = {152, 174, 105, 20}, .text = "Maxime",
-     .colorFocused = kLightYellow, .accessibleName = "Prénom"},
-    {.name = "MaskEdit1", .kind = Kind::DateField, .box = {152, 198, 105, 20},
-     .colorFocused = kLightYellow, .accessibleName = "Date de naissance"},
-    {.name = "MaskEdit2", .kind = Kind::DateField, .box = {152, 222, 105, 20}, .readOnly = true,
-     .dragAutomatic = true, .accessibleName = "Date de l'examen"},
-    {.name = "FlatComboBox1", .kind = Kind::PickList, .box = {152, 246, 105, 19}, .itemHeight = 13,
-     .accessibleName = "Sexe"},
-    {.name = "Edit2", .kind = Kind::WholeSpinField, .box = {152, 270, 105, 20},
-     .colorFocused = kLightYellow, .minimum = 50, .maximum = 250, .step = 1, .startValue = 167,
-     .accessibleName = "Taille en centimètres"},
-    {.name = "Edit5", .kind = Kind::DecimalSpinField, .box = {152, 295, 105, 20},
-     .colorFocused = kLightYellow, .minimum = 10, .maximum = 200, .step = 0.1, .startValue = 81.8,
-     .accessibleName = "Poids actuel en kilogrammes"},
-    {.name = "FlatEdit1", .kind = Kind::TextField, .box = {152, 320, 105, 19},
-     .colorFlat = kLightYellow, .colorFocused = kLightYellow, .readOnly = true,
-     .dragAutomatic = true, .accessibleName = "Poids idéal en kilogrammes"},
-    {.name = "FlatEdit", .kind = Kind::TextField, .box = {152, 344, 105, 19},
-     .colorFlat = kLightYellow, .colorFocused = kLightYellow, .readOnly = true,
-     .dragAutomatic = true, .accessibleName = "Poids différentiel en kilogrammes"},
-    {.name = "Edit12", .kind = Kind::TextField, .box = {152, 368, 105, 19},
-     .colorFlat = kLightYellow, .colorFocused = kLightYellow, .readOnly = true,
-     .dragAutomatic = true, .accessibleName = "Rapport actuel / idéal"},
-    {.name = "Chart1", .kind = Kind::Chart, .box = {272, 142, 340, 251},
-     .accessibleName = "Graphique des poids actuel et idéal"},
-    {.name = "RichEdit1", .kind = Kind::SummaryField, .box = {696, 112, 314, 329},
-     .text = "RichEdit1", .font = {"Arial", 16, false}, .readOnly = true, .dragAutomatic = true,
-     .accessibleName = "Fiche"},
+    field("Edit3",           Kind::TextField,  {152, 150, 105, 20}, kName,     "BOULIMIC", "Nom"),
+    field("Edit4",           Kind::TextField,  {152, 174, 105, 20}, kInput,    "Maxime", "Prénom"),
+    field("MaskEdit1",       Kind::DateField,  {152, 198, 105, 20}, kInput,    "", "Date de naissance"),
+    field("MaskEdit2",       Kind::DateField,  {152, 222, 105, 20}, kExamDate, "", "Date de l'examen"),
+    pickList("FlatComboBox1",                  {152, 246, 105, 19}, kSexes, 13, "Sexe"),
+    spin("Edit2",            Kind::WholeSpinField,   {152, 270, 105, 20}, {50, 250, 1, 167},    "Taille en centimètres"),
+    spin("Edit5",            Kind::DecimalSpinField, {152, 295, 105, 20}, {10, 200, 0.1, 81.8}, "Poids actuel en kilogrammes"),
+    field("FlatEdit1",       Kind::TextField,  {152, 320, 105, 19}, kResult,   "", "Poids idéal en kilogrammes"),
+    field("FlatEdit",        Kind::TextField,  {152, 344, 105, 19}, kResult,   "", "Poids différentiel en kilogrammes"),
+    field("Edit12",          Kind::TextField,  {152, 368, 105, 19}, kResult,   "", "Rapport actuel / idéal"),
+    own("Chart1",            Kind::Chart,        {272, 142, 340, 251}, {},                   "", "Graphique des poids actuel et idéal"),
+    own("RichEdit1",         Kind::SummaryField, {696, 112, 314, 329}, {"Arial", 16, false}, "RichEdit1", "Fiche"),
 };
 // clang-format on
 
@@ -140,10 +195,34 @@ constexpr const char* kTabOrder[] = {
     "FlatComboBox1", "MaskEdit2", "MaskEdit1", "Edit4", "Edit3",    "FlatEdit1",
 };
 
+using Field = PatientField;
+
+constexpr FieldControl kFieldControls[] = {
+    {Field::Name, "Edit3"},          {Field::FirstName, "Edit4"},
+    {Field::BirthDate, "MaskEdit1"}, {Field::ExamDate, "MaskEdit2"},
+    {Field::Sex, "FlatComboBox1"},   {Field::Height, "Edit2"},
+    {Field::Weight, "Edit5"},        {Field::IdealWeight, "FlatEdit1"},
+    {Field::Difference, "FlatEdit"}, {Field::Ratio, "Edit12"},
+};
+
+constexpr bool inFieldOrder() {
+    for (std::size_t i = 0; i < std::size(kFieldControls); ++i) {
+        if (static_cast<std::size_t>(kFieldControls[i].field) != i) {
+            return false;
+        }
+    }
+    return std::size(kFieldControls) == kPatientFieldCount;
+}
+static_assert(inFieldOrder());
+
 }  // namespace
 
-std::span<const ControlRow> mainWindowDesign() {
+std::span<const DesignRow> mainWindowDesign() {
     return kRows;
+}
+
+std::span<const FieldControl, kPatientFieldCount> mainWindowFieldControls() {
+    return kFieldControls;
 }
 
 std::span<const char* const> mainWindowTabOrder() {

@@ -19,11 +19,8 @@ TQuickReportImage::TQuickReportImage(BarSeries* mainSeries, const RegionalSettin
     }
 }
 
-void TQuickReportImage::setValueText(const QString& box, const QString& text) {
-    const auto value = m_values.find(box);
-    if (value != m_values.end()) {
-        *value = text;
-    }
+void TQuickReportImage::setValueText(PatientField field, const QString& text) {
+    m_values.insert(QString::fromUtf8(valueBoxOf(field).name), text);
 }
 
 QString TQuickReportImage::valueText(const QString& box) const {

@@ -25,8 +25,7 @@ public:
     TQuickReportImage(BarSeries* mainSeries, const RegionalSettings& settings,
                       QObject* parent = nullptr);
 
-    // A name that is not one of the ten value boxes changes nothing.
-    void setValueText(const QString& box, const QString& text) override;
+    void setValueText(PatientField field, const QString& text) override;
     // Nothing while a print of the sheet is under way. The sheet printed is
     // the one of this moment. The report is ready again once the print has
     // ended, also when it failed.

@@ -6,120 +6,136 @@ namespace kalimbra {
 namespace {
 
 using Kind = ReportKind;
+using Field = PatientField;
+using namespace DesignColour;
 
-constexpr QRgb kWhite = 0xFFFFFFFF;
-constexpr QRgb kGrey = 0xFF808080;   // RGB 128, 128, 128
-constexpr QRgb kMauve = 0xFF7E5D7E;  // colour 8281470: RGB 126, 93, 126
+constexpr DesignFont kText{"Arial", 12, false};
+constexpr DesignFont kValue{"Arial", 12, true};
 
-constexpr ReportFont kText{"Arial", 12, false};
-constexpr ReportFont kValue{"Arial", 12, true};
-
-// The three columns of the rows.
+// The three columns of the rows, and the sheet's width between the rules.
 constexpr double kCaptionX = 62.92;
 constexpr double kValueX = 134.88;
 constexpr double kUnitX = 156.05;
+constexpr double kCaptionWidth = 53.18;
+constexpr double kUnitWidth = 19.31;
 constexpr double kCaptionHeight = 5.03;
 constexpr double kValueHeight = 5.29;
-constexpr double kWideValue = 53.18;   // 201 px
-constexpr double kShortValue = 17.20;  // 65 px
+constexpr double kWideValue = 53.18;
+constexpr double kShortValue = 17.20;
+constexpr double kSheetX = 56.57;
+constexpr double kSheetWidth = 135.73;
 
-constexpr ReportElement caption(const char* name, double y, const char* text) {
+constexpr ReportElement textBox(const char* name, QRectF box, const char* text, DesignFont font,
+                                Qt::Alignment alignment = Qt::AlignLeft) {
     return {.name = name,
             .kind = Kind::Label,
-            .box = {kCaptionX, y, 53.18, kCaptionHeight},
-            .widthPixels = 201,
+            .box = box,
+            .widthPixels = pixelsFromMillimetres(box.width()),
             .text = text,
-            .font = kText};
+            .font = font,
+            .alignment = alignment};
 }
 
-constexpr ReportElement value(const char* name, double y, double width, int widthPixels) {
-    return {.name = name,
-            .kind = Kind::ValueLabel,
-            .box = {kValueX, y, width, kValueHeight},
-            .widthPixels = widthPixels,
-            .text = name,
-            .font = kValue};
+// A line of the sheet's width, its text centred.
+constexpr ReportElement centred(const char* name, double y, double height, const char* text,
+                                DesignFont font) {
+    return textBox(name, {kSheetX, y, kSheetWidth, height}, text, font, Qt::AlignHCenter);
+}
+
+constexpr ReportElement rule(const char* name, double y) {
+    return {
+        .name = name, .kind = Kind::Rule, .box = {kSheetX, y, kSheetWidth, 0.53}, .colour = kGrey};
+}
+
+constexpr ReportElement caption(const char* name, double y, const char* text) {
+    return textBox(name, {kCaptionX, y, kCaptionWidth, kCaptionHeight}, text, kText);
+}
+
+constexpr ReportElement value(const char* name, PatientField field, double y, double width) {
+    ReportElement value = textBox(name, {kValueX, y, width, kValueHeight}, name, kValue);
+    value.kind = Kind::ValueLabel;
+    value.field = field;
+    return value;
 }
 
 constexpr ReportElement unit(const char* name, double y, const char* text) {
-    return {.name = name,
-            .kind = Kind::Label,
-            .box = {kUnitX, y, 19.31, kValueHeight},
-            .widthPixels = 73,
-            .text = text,
-            .font = kText};
+    return textBox(name, {kUnitX, y, kUnitWidth, kValueHeight}, text, kText);
 }
 
+constexpr ReportElement remarksTitle(const char* name, double y, const char* text) {
+    ReportElement title = centred(name, y, 9.00, text, {"Arial", 20, false});
+    title.colour = kWhite;
+    title.background = kMauve;
+    return title;
+}
+
+constexpr ReportElement element(const char* name, ReportKind kind, QRectF box) {
+    return {.name = name, .kind = kind, .box = box};
+}
+
+constexpr ReportElement picture(const char* name, QRectF box, const char* resource, QSize size) {
+    return {.name = name, .kind = Kind::Picture, .box = box, .text = resource, .pictureSize = size};
+}
+
+// clang-format off
 constexpr ReportElement kElements[] = {
     // frame
-    {.name = "QRImage1",
-     .kind = Kind::Picture,
-     .box = {10.00, 10.00, 37.57, 285.49},
-     .text = ":/pictures/print_strip.svg",
-     .pictureSize = {140, 1044}},
-    {.name = "QRShape3", .kind = Kind::Rule, .box = {56.57, 18.47, 135.73, 0.53}, .colour = kGrey},
-    {.name = "QRLabel1",
-     .kind = Kind::Label,
-     .box = {86.46, 20.58, 76.73, 9.79},
-     .widthPixels = 290,
-     .text = "Calcul du poids idéal",
-     .font = {"Arial", 24, false},
-     .alignment = Qt::AlignHCenter},
-    {.name = "QRShape1", .kind = Kind::Rule, .box = {56.57, 31.70, 135.73, 0.53}, .colour = kGrey},
-    {.name = "QRChart1", .kind = Kind::Chart, .box = {65.03, 75.62, 120.91, 89.16}},
-    {.name = "QRLabel19",
-     .kind = Kind::Label,
-     .box = {56.57, 208.70, 135.73, 9.00},
-     .widthPixels = 513,
-     .text = "Remarques",
-     .font = {"Arial", 20, false},
-     .colour = kWhite,
-     .background = kMauve,
-     .alignment = Qt::AlignHCenter},
-    {.name = "QRRichText1", .kind = Kind::RichText, .box = {56.57, 225.90, 135.73, 41.80}},
-    {.name = "QRLabel11",
-     .kind = Kind::Label,
-     .box = {56.57, 274.32, 135.73, 5.03},
-     .widthPixels = 513,
-     .text = "Logiciel conçu par le Dr Claire Fontaine",
-     .font = kText,
-     .alignment = Qt::AlignHCenter},
-    {.name = "QRLabel13",
-     .kind = Kind::Label,
-     .box = {56.57, 279.88, 135.73, 5.03},
-     .widthPixels = 513,
-     .text = "KALIMBRA version 2.0",
-     .font = kText,
-     .alignment = Qt::AlignHCenter},
+    picture("QRImage1", {10.00, 10.00, 37.57, 285.49}, ":/pictures/print_strip.svg", {140, 1044}),
+    rule("QRShape3", 18.47),
+    textBox("QRLabel1", {86.46, 20.58, 76.73, 9.79}, "Calcul du poids idéal", {"Arial", 24, false}, Qt::AlignHCenter),
+    rule("QRShape1", 31.70),
+    element("QRChart1", Kind::Chart, {65.03, 75.62, 120.91, 89.16}),
+    remarksTitle("QRLabel19", 208.70, "Remarques"),
+    element("QRRichText1", Kind::RichText, {kSheetX, 225.90, kSheetWidth, 41.80}),
+    centred("QRLabel11", 274.32, kCaptionHeight, "Logiciel conçu par le Dr Claire Fontaine", kText),
+    centred("QRLabel13", 279.88, kCaptionHeight, "KALIMBRA version 2.0", kText),
 
     // identity rows
     caption("QRLabel14", 41.49, "Nom"),
-    value("QRLabel2", 41.49, kWideValue, 201),
+    value("QRLabel2", Field::Name, 41.49, kWideValue),
     caption("QRLabel15", 47.84, "Prénom"),
-    value("QRLabel3", 47.84, kWideValue, 201),
+    value("QRLabel3", Field::FirstName, 47.84, kWideValue),
     caption("QRLabel26", 54.19, "Sexe"),
-    value("QRLabel6", 54.19, 40.48, 153),
+    value("QRLabel6", Field::Sex, 54.19, 40.48),
     caption("QRLabel16", 60.54, "Date de naissance"),
-    value("QRLabel4", 60.54, kWideValue, 201),
+    value("QRLabel4", Field::BirthDate, 60.54, kWideValue),
     caption("QRLabel17", 66.89, "Date de l' examen"),
-    value("QRLabel5", 66.89, kWideValue, 201),
+    value("QRLabel5", Field::ExamDate, 66.89, kWideValue),
 
     // measurement rows
     caption("QRLabel21", 168.49, "Taille"),
-    value("QRLabel7", 168.49, kShortValue, 65),
+    value("QRLabel7", Field::Height, 168.49, kShortValue),
     unit("QRLabel28", 168.49, "cm"),
     caption("QRLabel27", 174.84, "Poids actuel"),
-    value("QRLabel8", 174.84, kShortValue, 65),
+    value("QRLabel8", Field::Weight, 174.84, kShortValue),
     unit("QRLabel29", 174.84, "kg"),
     caption("QRLabel22", 181.19, "Poids idéal"),
-    value("QRLabel10", 181.19, kShortValue, 65),
+    value("QRLabel10", Field::IdealWeight, 181.19, kShortValue),
     unit("QRLabel30", 181.19, "kg"),
     caption("QRLabel23", 187.54, "Poids différentiel"),
-    value("QRLabel12", 187.54, kShortValue, 65),
+    value("QRLabel12", Field::Difference, 187.54, kShortValue),
     unit("QRLabel31", 187.54, "kg"),
     caption("QRLabel9", 193.89, "Rapport actuel / idéal"),
-    value("QRLabel18", 193.89, 12.96, 49),
+    value("QRLabel18", Field::Ratio, 193.89, 12.96),
 };
+// clang-format on
+
+constexpr bool everyFieldHasOneValueBox() {
+    for (std::size_t field = 0; field < kPatientFieldCount; ++field) {
+        int boxes = 0;
+        for (const ReportElement& element : kElements) {
+            if (element.kind == Kind::ValueLabel &&
+                static_cast<std::size_t>(element.field) == field) {
+                ++boxes;
+            }
+        }
+        if (boxes != 1) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(everyFieldHasOneValueBox());
 
 }  // namespace
 
@@ -134,6 +150,15 @@ const ReportElement* findReportElement(const char* name) {
         }
     }
     return nullptr;
+}
+
+const ReportElement& valueBoxOf(PatientField field) {
+    for (const ReportElement& element : kElements) {
+        if (element.kind == ReportKind::ValueLabel && element.field == field) {
+            return element;
+        }
+    }
+    qFatal("No value box shows the patient field %d", static_cast<int>(field));
 }
 
 QRectF centredPictureBox(const QRectF& box, QSize pictureSize) {

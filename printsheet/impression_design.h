@@ -12,6 +12,9 @@
 #include <QSizeF>
 #include <span>
 
+#include "assessment/patient_field.h"
+#include "components/design_row.h"
+
 namespace kalimbra {
 
 enum class ReportKind {
@@ -23,25 +26,21 @@ enum class ReportKind {
     RichText,    // the remarks area, always blank on paper
 };
 
-struct ReportFont {
-    const char* family = nullptr;
-    int pointSize = 0;
-    bool bold = false;
-};
-
 struct ReportElement {
     const char* name = nullptr;
     ReportKind kind = ReportKind::Label;
     QRectF box{};  // millimetres
-    // A text box's width in pixels at 96 dpi, which the text fitting compares with.
+    // A text box's width in pixels at 96 dpi, which the text fitting compares
+    // with: its width in millimetres, rounded.
     int widthPixels = 0;
     // A label's fixed text, a value box's placeholder, a picture's resource.
     const char* text = "";
-    ReportFont font{};
-    QRgb colour = 0xFF000000;      // text, or a rule's fill
-    QRgb background = 0xFFFFFFFF;  // a text box's opaque background
+    DesignFont font{};                       // sizes in points
+    QRgb colour = DesignColour::kBlack;      // text, or a rule's fill
+    QRgb background = DesignColour::kWhite;  // a text box's opaque background
     Qt::Alignment alignment = Qt::AlignLeft;
-    QSize pictureSize{};  // a picture's own size in pixels at 96 dpi
+    QSize pictureSize{};   // a picture's own size in pixels at 96 dpi
+    PatientField field{};  // the field a value box shows
 };
 
 inline constexpr QSizeF kPageSizeMm{210, 297};
@@ -55,12 +54,19 @@ std::span<const ReportElement> reportDesign();
 
 // The element with that object name, or nullptr.
 const ReportElement* findReportElement(const char* name);
+// The value box that shows `field`; every field has one.
+const ReportElement& valueBoxOf(PatientField field);
 
 // Where a picture of `pictureSize` pixels at 96 dpi lies, centred in `box` (mm).
 QRectF centredPictureBox(const QRectF& box, QSize pictureSize);
 
 constexpr double millimetresFromPixels(double pixels) {
     return pixels * 25.4 / 96;
+}
+
+// A length in millimetres as whole pixels at 96 dpi, rounded to the nearest.
+constexpr int pixelsFromMillimetres(double millimetres) {
+    return static_cast<int>(millimetres * 96 / 25.4 + 0.5);
 }
 
 }  // namespace kalimbra

@@ -7,8 +7,7 @@ ChartStyle printedChartStyle(const RegionalSettings& settings) {
     style.background = QColor(255, 255, 255);
     style.markBackground = QColor(255, 255, 128);
     style.clipPoints = true;
-    style.decimalSeparator = QString(settings.decimalSeparator);
-    style.thousandsSeparator = settings.thousandsSeparator;
+    style.setSeparators(settings);
     return style;
 }
 

@@ -17,9 +17,9 @@ constexpr double kMillimetresPerPoint = 25.4 / 72;
 
 // The font as the painter draws it in a coordinate system of points, so that
 // any point size is exact; unhinted, so that glyphs keep their design widths.
-QFont drawingFont(const ReportFont& font) {
+QFont drawingFont(const DesignFont& font) {
     QFont drawing(QString::fromUtf8(font.family));
-    drawing.setPixelSize(font.pointSize);
+    drawing.setPixelSize(font.size);
     drawing.setBold(font.bold);
     drawing.setHintingPreference(QFont::PreferNoHinting);
     return drawing;
@@ -37,7 +37,7 @@ QString printedLine(const ReportElement& element, const SheetContent& content) {
 }
 
 void paintText(QPainter& painter, const ReportElement& element, const QString& line) {
-    painter.fillRect(element.box, QColor(element.background));
+    painter.fillRect(element.box, QColor::fromRgba(element.background));
     if (line.isEmpty()) {
         return;
     }
@@ -45,7 +45,7 @@ void paintText(QPainter& painter, const ReportElement& element, const QString& l
     painter.translate(element.box.topLeft());
     painter.scale(kMillimetresPerPoint, kMillimetresPerPoint);
     painter.setFont(drawingFont(element.font));
-    painter.setPen(QColor(element.colour));
+    painter.setPen(QColor::fromRgba(element.colour));
     const QRectF box(0, 0, element.box.width() / kMillimetresPerPoint,
                      element.box.height() / kMillimetresPerPoint);
     painter.drawText(box, element.alignment | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip,
@@ -55,8 +55,8 @@ void paintText(QPainter& painter, const ReportElement& element, const QString& l
 
 void paintRule(QPainter& painter, const ReportElement& element) {
     painter.save();
-    painter.setPen(QPen(QColor(element.colour), 0));
-    painter.setBrush(QColor(element.colour));
+    painter.setPen(QPen(QColor::fromRgba(element.colour), 0));
+    painter.setBrush(QColor::fromRgba(element.colour));
     painter.drawRect(element.box);
     painter.restore();
 }
@@ -102,9 +102,9 @@ void paintElement(QPainter& painter, const ReportElement& element, const SheetCo
 
 }  // namespace
 
-QFont fittingFont(const ReportFont& font) {
+QFont fittingFont(const DesignFont& font) {
     QFont fitting(QString::fromUtf8(font.family));
-    fitting.setPixelSize(qRound(font.pointSize * 96 / 72.0));
+    fitting.setPixelSize(qRound(font.size * 96 / 72.0));
     fitting.setBold(font.bold);
     return fitting;
 }

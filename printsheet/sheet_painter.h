@@ -19,7 +19,7 @@ class QPainter;
 
 namespace kalimbra {
 
-struct ReportFont;
+struct DesignFont;
 
 struct SheetContent {
     QHash<QString, QString> values;  // value box name -> text; missing: the box's placeholder
@@ -31,6 +31,6 @@ struct SheetContent {
 void paintSheet(QPainter& painter, const SheetContent& content);
 
 // A box's font as the text fitting measures it: in pixels at 96 dpi.
-QFont fittingFont(const ReportFont& font);
+QFont fittingFont(const DesignFont& font);
 
 }  // namespace kalimbra

@@ -63,6 +63,25 @@ TEST(ReportDesign, TextBoxWidthsInPixelsAreTheirMillimetresAt96Dpi) {
     }
 }
 
+// The widths the text fitting compares with, as the design gives them.
+TEST(ReportDesign, TheFixedTextBoxesHaveTheirWidthsInPixels) {
+    const std::pair<const char*, int> expected[] = {
+        {"QRLabel1", 290},  {"QRLabel19", 513}, {"QRLabel11", 513}, {"QRLabel13", 513},
+        {"QRLabel14", 201}, {"QRLabel15", 201}, {"QRLabel26", 201}, {"QRLabel16", 201},
+        {"QRLabel17", 201}, {"QRLabel21", 201}, {"QRLabel27", 201}, {"QRLabel22", 201},
+        {"QRLabel23", 201}, {"QRLabel9", 201},  {"QRLabel28", 73},  {"QRLabel29", 73},
+        {"QRLabel30", 73},  {"QRLabel31", 73},
+    };
+    EXPECT_EQ(elementsOfKind(ReportKind::Label).size(), std::size(expected));
+    for (const auto& [name, width] : expected) {
+        SCOPED_TRACE(name);
+        const ReportElement* label = findReportElement(name);
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->kind, ReportKind::Label);
+        EXPECT_EQ(label->widthPixels, width);
+    }
+}
+
 // The fitting rule shortens only the values; the title is centred on a box
 // sized to its text.
 TEST(ReportDesign, FixedTextsFitTheirBoxesWhole) {
@@ -97,7 +116,7 @@ TEST(ReportDesign, TheTenValueBoxesStandInTheirRows) {
         EXPECT_DOUBLE_EQ(box.box.x(), 134.88);
         EXPECT_DOUBLE_EQ(box.box.height(), 5.29);
         EXPECT_TRUE(box.font.bold);
-        EXPECT_EQ(box.font.pointSize, 12);
+        EXPECT_EQ(box.font.size, 12);
         // One caption on the same row, left of the value.
         int captions = 0;
         for (const ReportElement& other : reportDesign()) {
@@ -107,6 +126,24 @@ TEST(ReportDesign, TheTenValueBoxesStandInTheirRows) {
             }
         }
         EXPECT_EQ(captions, 1);
+    }
+}
+
+// Which box Print copies each field of the sheet into.
+TEST(ReportDesign, EachFieldHasItsValueBox) {
+    using Field = PatientField;
+    const std::pair<PatientField, const char*> expected[] = {
+        {Field::Name, "QRLabel2"},        {Field::FirstName, "QRLabel3"},
+        {Field::BirthDate, "QRLabel4"},   {Field::ExamDate, "QRLabel5"},
+        {Field::Sex, "QRLabel6"},         {Field::Height, "QRLabel7"},
+        {Field::Weight, "QRLabel8"},      {Field::IdealWeight, "QRLabel10"},
+        {Field::Difference, "QRLabel12"}, {Field::Ratio, "QRLabel18"},
+    };
+    ASSERT_EQ(std::size(expected), kPatientFieldCount);
+    for (const auto& [field, box] : expected) {
+        SCOPED_TRACE(box);
+        EXPECT_STREQ(valueBoxOf(field).name, box);
+        EXPECT_EQ(valueBoxOf(field).kind, ReportKind::ValueLabel);
     }
 }
 

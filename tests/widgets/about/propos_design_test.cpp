@@ -1,3 +1,4 @@
+#include <QEnterEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
@@ -12,10 +13,28 @@
 #include "components/svg_picture.h"
 #include "components/text_fader.h"
 #include "components/window_shape.h"
+#include "tests/widgets/support/built_control.h"
 
 namespace kalimbra {
 
-// Walks the about box's design table and checks the built box against it.
+namespace {
+
+const QColor kWhite(255, 255, 255);
+constexpr int kCentredAtTop = Qt::AlignHCenter | Qt::AlignTop;
+constexpr int kTopLeft = Qt::AlignLeft | Qt::AlignTop;
+
+// One control as the design describes it; a null family, a null text or a
+// zero alignment is not checked.
+void designed(const char* name, QRect box, const char* family = nullptr, int pixelSize = 0,
+              bool bold = false, const char* text = nullptr, int alignment = 0) {
+    QTest::newRow(name) << box << QString::fromUtf8(family) << pixelSize << bold
+                        << (text != nullptr ? QString::fromUtf8(text) : QString()) << alignment;
+}
+
+}  // namespace
+
+// Walks the about box's design table and checks the built box against it;
+// then checks it against the design's own rows, written out here.
 class ProposDesignTest : public QObject {
     Q_OBJECT
 
@@ -27,7 +46,7 @@ private slots:
     void everyControlStandsAtItsBoxWithItsFont_data() { rows(); }
     void everyControlStandsAtItsBoxWithItsFont() {
         QFETCH(int, index);
-        const AboutControl& row = aboutBoxDesign()[index];
+        const DesignRow& row = aboutBoxDesign()[index];
         QWidget* control = m_box->findChild<QWidget*>(QString::fromUtf8(row.name));
         QVERIFY2(control != nullptr, row.name);
         QCOMPARE(control->geometry(), row.box);
@@ -36,7 +55,7 @@ private slots:
             // the design's family, resolved to the face standing in for it
             QCOMPARE(control->font().family(),
                      QFont::substitute(QString::fromUtf8(row.font.family)));
-            QCOMPARE(control->font().pixelSize(), row.font.pixelSize);
+            QCOMPARE(control->font().pixelSize(), row.font.size);
             QCOMPARE(control->font().bold(), row.font.bold);
             QVERIFY(!control->font().italic());
         }
@@ -48,21 +67,21 @@ private slots:
     void everyControlHoldsItsTextAndSettings_data() { rows(); }
     void everyControlHoldsItsTextAndSettings() {
         QFETCH(int, index);
-        const AboutControl& row = aboutBoxDesign()[index];
+        const DesignRow& row = aboutBoxDesign()[index];
         QWidget* control = m_box->findChild<QWidget*>(QString::fromUtf8(row.name));
         QVERIFY2(control != nullptr, row.name);
         const QString text = QString::fromUtf8(row.text);
         const QColor colour = QColor::fromRgba(row.colour);
         switch (row.kind) {
-            case AboutControlKind::Picture: {
+            case DesignKind::Picture: {
                 auto* picture = qobject_cast<SvgPicture*>(control);
                 QVERIFY(picture != nullptr);
-                QCOMPARE(picture->resource(), text);
+                QCOMPARE(picture->resource(), QString::fromUtf8(row.picture));
                 QCOMPARE(picture->naturalSize(), row.pictureSize);
                 QCOMPARE(picture->isCentred(), row.centred);
                 break;
             }
-            case AboutControlKind::Label: {
+            case DesignKind::Label: {
                 auto* label = qobject_cast<QLabel*>(control);
                 QVERIFY(label != nullptr);
                 QCOMPARE(label->text(), text);
@@ -71,7 +90,7 @@ private slots:
                 QVERIFY(!label->autoFillBackground());
                 break;
             }
-            case AboutControlKind::FadingLine: {
+            case DesignKind::FadingLine: {
                 auto* fader = qobject_cast<TextFader*>(control);
                 QVERIFY(fader != nullptr);
                 QCOMPARE(fader->colour(), colour);
@@ -86,7 +105,7 @@ private slots:
                 QCOMPARE(timing.fadeStep, 4);
                 break;
             }
-            case AboutControlKind::LinkLabel: {
+            case DesignKind::LinkLabel: {
                 auto* link = qobject_cast<LinkLabel*>(control);
                 QVERIFY(link != nullptr);
                 QCOMPARE(link->text(), text);
@@ -96,7 +115,7 @@ private slots:
                 QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
                 break;
             }
-            case AboutControlKind::ShadowLabel: {
+            case DesignKind::ShadowLabel: {
                 auto* shadow = qobject_cast<ShadowLabel*>(control);
                 QVERIFY(shadow != nullptr);
                 QCOMPARE(shadow->text(), text);
@@ -105,7 +124,78 @@ private slots:
                 QCOMPARE(shadow->shadowSize(), row.shadowSize);
                 break;
             }
+            default:
+                QFAIL("a kind the about box does not use");
         }
+    }
+
+    void everyControlIsTheOneOfTheDesign_data() {
+        QTest::addColumn<QRect>("box");
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<int>("pixelSize");
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("alignment");
+        const char* arial = "Arial";
+        designed("Image1", {0, 0, 402, 236});
+        designed("Label6", {55, 88, 289, 22}, arial, 16, true, "Ce logiciel a été développé par",
+                 kCentredAtTop);
+        designed("Label5", {55, 108, 289, 22}, arial, 21, false, "Dr Claire Fontaine",
+                 kCentredAtTop);
+        designed("Label2", {55, 132, 289, 22}, arial, 16, false, "Endocrinologue", kCentredAtTop);
+        designed("TextFader1", {8, 152, 377, 25}, "MS Sans Serif", 11, false);
+        designed("Label1", {72, 176, 56, 19}, arial, 16, true, "E mail :", kTopLeft);
+        designed("AsUrlLabel2", {133, 176, 200, 18}, arial, 16, false, "c.fontaine@example.org",
+                 Qt::AlignLeft | Qt::AlignVCenter);
+        designed("AsUrlLabel3", {141, 198, 206, 18}, arial, 16, false,
+                 "https://fontaine.example.org", kTopLeft);
+        designed("Label4", {58, 198, 77, 19}, arial, 16, true, "Site Web :", kTopLeft);
+        designed("Image6", {165, 14, 70, 70});
+        designed("Label3D4", {40, 4, 323, 77}, "Bookman Old Style", 64, true, "KALimbra");
+    }
+    void everyControlIsTheOneOfTheDesign() {
+        const QString name = QString::fromUtf8(QTest::currentDataTag());
+        QFETCH(QRect, box);
+        QFETCH(QString, family);
+        QFETCH(int, pixelSize);
+        QFETCH(bool, bold);
+        QFETCH(QString, text);
+        QFETCH(int, alignment);
+        QWidget* control = m_box->findChild<QWidget*>(name);
+        QVERIFY(control != nullptr);
+        QCOMPARE(control->geometry(), box);
+        if (!family.isNull()) {
+            QCOMPARE(control->font().family(), QFont::substitute(family));
+            QCOMPARE(control->font().pixelSize(), pixelSize);
+            QCOMPARE(control->font().bold(), bold);
+            QCOMPARE(testing::textColour(control), kWhite);
+        }
+        if (!text.isNull()) {
+            QCOMPARE(testing::shownText(control), text);
+        }
+        if (alignment != 0) {
+            QCOMPARE(int(testing::textAlignment(control)), alignment);
+        }
+    }
+
+    void theLinksLightUpAsTheDesignSays() {
+        for (const char* name : {"AsUrlLabel2", "AsUrlLabel3"}) {
+            auto* link = m_box->findChild<LinkLabel*>(QString::fromLatin1(name));
+            QVERIFY(link != nullptr);
+            QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+            QCoreApplication::sendEvent(link, &enter);
+            QCOMPARE(link->currentColour(), QColor(255, 255, 128));
+            QVERIFY(link->currentFont().underline());
+            QCOMPARE(link->currentFont().pixelSize(), 16);
+        }
+        QCOMPARE(m_box->findChild<LinkLabel*>(QStringLiteral("AsUrlLabel3"))->target(),
+                 QStringLiteral("https://fontaine.example.org"));
+    }
+
+    void theTitleHasTheShadowOfTheDesign() {
+        auto* title = m_box->findChild<ShadowLabel*>(QStringLiteral("Label3D4"));
+        QCOMPARE(title->shadowColour(), QColor(51, 51, 51));
+        QCOMPARE(title->shadowSize(), 3);
     }
 
     void controlsAreStackedInTheTableOrder() {
@@ -116,7 +206,7 @@ private slots:
             }
         }
         QStringList designed;
-        for (const AboutControl& row : aboutBoxDesign()) {
+        for (const DesignRow& row : aboutBoxDesign()) {
             designed << QString::fromUtf8(row.name);
         }
         QCOMPARE(built, designed);

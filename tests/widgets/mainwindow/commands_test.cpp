@@ -54,12 +54,12 @@ void answerConfirmation(Answer answer, QString* message = nullptr) {
 // A report form that records what the Print command hands it.
 class RecordingReport : public ReportForm {
 public:
-    QList<std::pair<QString, QString>> values;
+    QList<std::pair<PatientField, QString>> values;
     int prints = 0;
     PrintFailureHandler onFailure;
 
-    void setValueText(const QString& box, const QString& text) override {
-        values.append({box, text});
+    void setValueText(PatientField field, const QString& text) override {
+        values.append({field, text});
     }
     void print(PrintFailureHandler handler) override {
         ++prints;
@@ -159,12 +159,13 @@ private slots:
         answerConfirmation(Answer::Yes, &message);
         m_form->Image11Click();
         QCOMPARE(message, kPrintQuestion);
-        const QList<std::pair<QString, QString>> expected = {
-            {"QRLabel2", "BOULIMIC"}, {"QRLabel3", "Maxime"},
-            {"QRLabel4", " 1/ 2/ 3"}, {"QRLabel5", "05/03/24"},
-            {"QRLabel6", "Masculin"}, {"QRLabel7", "167"},
-            {"QRLabel8", "81,8"},     {"QRLabel10", "62,75"},
-            {"QRLabel12", "19,05"},   {"QRLabel18", "1,30358565737052"},
+        using Field = PatientField;
+        const QList<std::pair<PatientField, QString>> expected = {
+            {Field::Name, "BOULIMIC"},      {Field::FirstName, "Maxime"},
+            {Field::BirthDate, " 1/ 2/ 3"}, {Field::ExamDate, "05/03/24"},
+            {Field::Sex, "Masculin"},       {Field::Height, "167"},
+            {Field::Weight, "81,8"},        {Field::IdealWeight, "62,75"},
+            {Field::Difference, "19,05"},   {Field::Ratio, "1,30358565737052"},
         };
         QCOMPARE(m_report.values, expected);
         QCOMPARE(m_report.prints, 1);

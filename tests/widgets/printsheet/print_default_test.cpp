@@ -82,7 +82,7 @@ private slots:
         fillSampleValues(report);
         const int before = static_cast<int>(capturedJobs().size());
         report.print({});
-        report.setValueText(QStringLiteral("QRLabel2"), QStringLiteral("AUTRE"));
+        setBoxText(report, "QRLabel2", QStringLiteral("AUTRE"));
         main.clear();
         QTRY_VERIFY_WITH_TIMEOUT(!report.isPrinting(), 60000);
         QTRY_COMPARE_WITH_TIMEOUT(capturedJobs().size(), before + 1, 15000);

@@ -44,7 +44,7 @@ private slots:
         BarSeries main;
         TQuickReportImage report(&main, frenchSettings());
         fillSampleValues(report);
-        report.setValueText(QStringLiteral("QRLabel8"), QStringLiteral(" 90,5 "));
+        setBoxText(report, "QRLabel8", QStringLiteral(" 90,5 "));
         for (const ValueText& value : kSampleValues) {
             const QString box = QString::fromLatin1(value.box);
             const QString expected = box == QStringLiteral("QRLabel8")
@@ -55,14 +55,24 @@ private slots:
         }
     }
 
-    void aNameThatIsNoValueBoxChangesNothing() {
+    // Only the ten value boxes can be given a text: the fixed texts never change.
+    void eachFieldChangesItsOwnValueBoxOnly() {
         BarSeries main;
         TQuickReportImage report(&main, frenchSettings());
         fillSampleValues(report);
-        const SheetContent before = report.content();
-        report.setValueText(QStringLiteral("QRLabel1"), QStringLiteral("Autre titre"));
-        report.setValueText(QStringLiteral("QRLabel99"), QStringLiteral("x"));
-        QCOMPARE(report.content().values, before.values);
+        for (const PatientFieldDescription& field : patientFields()) {
+            const SheetContent before = report.content();
+            report.setValueText(field.field, QStringLiteral("Autre texte"));
+            const QString box = QString::fromUtf8(valueBoxOf(field.field).name);
+            QCOMPARE(report.valueText(box), QStringLiteral("Autre texte"));
+            QCOMPARE(report.content().values.size(), before.values.size());
+            for (auto value = before.values.cbegin(); value != before.values.cend(); ++value) {
+                if (value.key() != box) {
+                    QCOMPARE(report.content().values.value(value.key()), value.value());
+                }
+            }
+        }
+        QVERIFY(!report.content().values.contains(QStringLiteral("QRLabel1")));
     }
 
     void beforeTheFirstPrintEachValueBoxHoldsItsPlaceholder() {

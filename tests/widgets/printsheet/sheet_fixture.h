@@ -14,10 +14,12 @@
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
+#include <QTest>
 
 #include "chart/bar_series.h"
 #include "components/regional_settings.h"
 #include "printsheet/impression.h"
+#include "printsheet/impression_design.h"
 #include "tests/widgets/support/regional_fixtures.h"
 
 namespace kalimbra::testing {
@@ -42,9 +44,17 @@ inline constexpr ValueText kSampleValues[] = {
     {"QRLabel12", "19,05"},   {"QRLabel18", "1,30358565737052"},
 };
 
+// Sets the text of the value box with that name; a name that is no value box
+// fails the test.
+inline void setBoxText(TQuickReportImage& report, const char* box, const QString& text) {
+    const ReportElement* element = findReportElement(box);
+    QVERIFY2(element != nullptr && element->kind == ReportKind::ValueLabel, box);
+    report.setValueText(element->field, text);
+}
+
 inline void fillSampleValues(TQuickReportImage& report) {
     for (const ValueText& value : kSampleValues) {
-        report.setValueText(QString::fromLatin1(value.box), QString::fromUtf8(value.text));
+        setBoxText(report, value.box, QString::fromUtf8(value.text));
     }
 }
 

@@ -167,7 +167,7 @@ private slots:
         BarSeries main;
         TQuickReportImage report(&main, frenchSettings());
         fillSampleValues(report);
-        report.setValueText(box, value);
+        setBoxText(report, box.toUtf8().constData(), value);
         const QString pdf = m_dir.filePath(box + QStringLiteral(".pdf"));
         renderPdf(report.content(), pdf);
         const QList<PdfWord> words = pdfWords(pdf);

@@ -1,0 +1,45 @@
+#include "assessment/patient_field.h"
+
+#include <iterator>
+
+namespace kalimbra {
+
+namespace {
+
+using Field = PatientField;
+using Sheet = PatientSheet;
+
+// clang-format off
+constexpr PatientFieldDescription kFields[] = {
+    {Field::Name,        &Sheet::NameText,        "Nom",                "",   false},
+    {Field::FirstName,   &Sheet::FirstNameText,   "Prénom",             "",   false},
+    {Field::BirthDate,   &Sheet::BirthDateText,   "Date de naissance",  "",   false},
+    {Field::ExamDate,    &Sheet::ExamDateText,    "Date de l' examen",  "",   false},
+    {Field::Sex,         &Sheet::SexText,         "Sexe",               "",   false},
+    {Field::Height,      &Sheet::HeightText,      "Taille",             "cm", true},
+    {Field::Weight,      &Sheet::WeightText,      "Poids actuel",       "kg", true},
+    {Field::IdealWeight, &Sheet::IdealWeightText, "Poids idéal",        "kg", true},
+    {Field::Difference,  &Sheet::DifferenceText,  "Poids différentiel", "kg", true},
+    {Field::Ratio,       &Sheet::RatioText,       "Rapport",            "",   true},
+};
+// clang-format on
+
+static_assert(std::size(kFields) == kPatientFieldCount);
+
+constexpr bool inEnumerationOrder() {
+    for (std::size_t i = 0; i < kPatientFieldCount; ++i) {
+        if (static_cast<std::size_t>(kFields[i].field) != i) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(inEnumerationOrder());
+
+}  // namespace
+
+std::span<const PatientFieldDescription, kPatientFieldCount> patientFields() {
+    return kFields;
+}
+
+}  // namespace kalimbra

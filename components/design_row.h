@@ -1,0 +1,91 @@
+// The one design vocabulary of the windows and the printed sheet: a font, the
+// named colours, and a window's control as one row of its design table. Each
+// window's table is a constexpr array of rows in stacking order (the first row
+// lies at the bottom); the design builder creates the controls from it.
+#pragma once
+
+#include <QRect>
+#include <QRgb>
+#include <QSize>
+#include <span>
+
+namespace kalimbra {
+
+// A face as a design names it. The size is in pixels on a window and in
+// points on the printed sheet.
+struct DesignFont {
+    const char* family = nullptr;  // none: the window's own font
+    int size = 0;
+    bool bold = false;
+};
+
+// The colours the designs name, opaque.
+namespace DesignColour {
+inline constexpr QRgb kWhite = 0xFFFFFFFF;
+inline constexpr QRgb kBlack = 0xFF000000;
+inline constexpr QRgb kCream = 0xFFFFFFE8;        // 15269887: RGB 255, 255, 232
+inline constexpr QRgb kLightYellow = 0xFFFFFFB7;  // 12058623: RGB 255, 255, 183
+inline constexpr QRgb kPaleYellow = 0xFFFFFF80;   // 8454143: RGB 255, 255, 128
+inline constexpr QRgb kShadowGrey = 0xFF333333;   // 3355443: RGB 51, 51, 51
+inline constexpr QRgb kGrey = 0xFF808080;         // RGB 128, 128, 128
+inline constexpr QRgb kMauve = 0xFF7E5D7E;        // 8281470: RGB 126, 93, 126
+}  // namespace DesignColour
+
+enum class DesignKind {
+    Picture,
+    PictureButton,
+    Label,
+    ShadowLabel,
+    LinkLabel,
+    TextField,
+    DateField,
+    PickList,
+    WholeSpinField,
+    DecimalSpinField,
+    // Built by the window that owns them.
+    FadingLine,
+    Chart,
+    SummaryField,
+};
+
+// A text field's flat and focused backgrounds and its behaviour.
+struct FieldLook {
+    QRgb colorFlat = DesignColour::kWhite;
+    QRgb colorFocused = DesignColour::kWhite;
+    bool readOnly = false;
+    bool dragAutomatic = false;
+    bool upperCase = false;
+};
+
+// A spin field's range, step and start value (written back as its text).
+struct SpinRange {
+    double minimum = 0;
+    double maximum = 0;
+    double step = 0;
+    double startValue = 0;
+};
+
+struct DesignRow {
+    const char* name = nullptr;
+    DesignKind kind = DesignKind::Label;
+    QRect box{};
+    DesignFont font{};
+    QRgb colour = 0;                // text colour; 0 keeps the window's
+    const char* text = "";          // caption or start text
+    const char* picture = nullptr;  // a picture's resource
+    QSize pictureSize{};            // a picture's own size
+    bool centred = false;           // a picture drawn centred in its box
+    const char* buddy = nullptr;    // the field a caption names, for screen readers
+    const char* accessibleName = nullptr;
+    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
+    FieldLook field{};
+    SpinRange spin{};
+    std::span<const char* const> items{};  // a pick list's
+    int itemHeight = 0;
+    const char* target = nullptr;  // a link's target
+    QRgb hoverColour = 0;          // a link's colour under the pointer, underlined
+    QRgb shadowColour = 0;
+    int shadowSize = 0;
+};
+
+}  // namespace kalimbra

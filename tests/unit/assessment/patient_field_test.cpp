@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "assessment/patient_field.h"
+
+namespace kalimbra {
+namespace {
+
+using Field = PatientField;
+
+// Each field names its own text of the sheet, the one the design says.
+TEST(PatientFields, EachFieldIsItsOwnTextOfTheSheet) {
+    const std::pair<PatientField, std::string PatientSheet::*> expected[] = {
+        {Field::Name, &PatientSheet::NameText},
+        {Field::FirstName, &PatientSheet::FirstNameText},
+        {Field::BirthDate, &PatientSheet::BirthDateText},
+        {Field::ExamDate, &PatientSheet::ExamDateText},
+        {Field::Sex, &PatientSheet::SexText},
+        {Field::Height, &PatientSheet::HeightText},
+        {Field::Weight, &PatientSheet::WeightText},
+        {Field::IdealWeight, &PatientSheet::IdealWeightText},
+        {Field::Difference, &PatientSheet::DifferenceText},
+        {Field::Ratio, &PatientSheet::RatioText},
+    };
+    ASSERT_EQ(patientFields().size(), std::size(expected));
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        SCOPED_TRACE(patientFields()[i].label);
+        EXPECT_EQ(patientFields()[i].field, expected[i].first);
+        PatientSheet sheet;
+        sheet.*patientFields()[i].text = "marked";
+        EXPECT_EQ(sheet.*expected[i].second, "marked");
+    }
+}
+
+// The texts Compute writes back: the two measurements and the three results.
+TEST(PatientFields, ComputeWritesTheMeasurementsAndTheResults) {
+    const std::set<PatientField> computed = {Field::Height, Field::Weight, Field::IdealWeight,
+                                             Field::Difference, Field::Ratio};
+    for (const PatientFieldDescription& field : patientFields()) {
+        SCOPED_TRACE(field.label);
+        EXPECT_EQ(field.computed, computed.count(field.field) == 1);
+    }
+}
+
+}  // namespace
+}  // namespace kalimbra
