@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 KALIMBRA contributors
+
 // Unit Propos: the about box TProposForm, the borderless credits window that
 // the About command shows modally. It may use the components.
 //

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 KALIMBRA contributors
+
 // The about box's design as one table of the shared design vocabulary: every control with its kind,
 // box, font, colours, text and settings, in stacking order (the first row lies at the bottom), and
 // the fading line's qualifications. The builder creates the controls from it; the design test walks

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 KALIMBRA contributors
+
 // The application's start-up: the title, the three windows in their order,
 // the main window shown centred, then the event loop. The command line holds
 // only --help, --version and Qt's own options; no settings, no files.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 KALIMBRA contributors
+
 // The start-up steps around the windows: Qt's own French texts, and the main
 // window built at the least cost.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 KALIMBRA contributors
+
 // A small arbitrary-size unsigned integer, just enough for exact decimal
 // scaling: products and quotients with powers of five, shifts and reading bits.
 // Internal to the assessment.

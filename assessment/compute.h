@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 KALIMBRA contributors
+
 // The ideal-weight calculation: from the sheet's height, weight and sex texts to
 // the ideal weight, the difference and the ratio, written back as texts and
 // read back as the doubles the chart shows. Pure C++, no toolkit.

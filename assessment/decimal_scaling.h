@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 KALIMBRA contributors
+
 // Exact decimal scaling in the extended format: value × 10^exponent rounded
 // once, to nearest with ties to even, as one extended multiplication or
 // division by the exact power of ten rounds it. Overflow gives infinity and

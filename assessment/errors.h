@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 KALIMBRA contributors
+
 // The failures of the assessment. Each carries the French message the user
 // reads, without the full stop that the error box adds.
 #pragma once

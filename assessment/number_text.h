@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 KALIMBRA contributors
+
 // Number texts of the assessment: reading the figures a user typed and writing
 // results the way the window shows them. Pure C++: no toolkit, no global state,
 // no locale; the decimal separator is always passed in. Texts are UTF-8.

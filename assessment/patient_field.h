@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 KALIMBRA contributors
+
 // The ten fields of a patient sheet, described once: which text of the sheet
 // each one holds, the label and unit the summary writes with it, and whether
 // Compute writes it back. The main window maps each field to its control and

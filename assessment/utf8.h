@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 KALIMBRA contributors
+
 // UTF-8 encoding of one character, for decimal separators. Internal to the
 // assessment.
 #pragma once

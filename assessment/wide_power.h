@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 KALIMBRA contributors
+
 // Powers of ten as a 128-bit significand with an error bound, to decide most
 // scalings without multi-word arithmetic: 10^power lies in
 // [significand, significand + error] × 2^exponent. Internal to the assessment.

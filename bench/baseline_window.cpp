@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 KALIMBRA contributors
+
 // The minimal Qt window that the application's start-up is measured against:
 // the same size, frameless, its background picture rendered from the same SVG
 // master and a few labels, marked the same way once its first paint has ended.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 KALIMBRA contributors
+
 // The floor of the application's start-up: its first screen painted by hand.
 // One frameless window of the main window's size whose single paint event
 // renders the background picture and draws every text of the first screen

@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 KALIMBRA contributors
+
 """Idle cost of the running application, with the about box hidden and shown.
 
 Starts the binary on a private Xvfb, waits for its start-up trace, then

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 KALIMBRA contributors
+
 // Speed of the number texts against their C library counterparts on the same
 // inputs, and of one whole Compute. After the benchmarks, a table gives each
 // ratio (ours over the C library's); the goal is at most 1.0. The figures the

@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 KALIMBRA contributors
+
 """Print: from the "&Oui" to the job handed to the print queue.
 
 The real application runs on its own X server against a private print queue

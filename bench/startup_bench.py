@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 KALIMBRA contributors
+
 """Start-up of the application against two floors.
 
 The first screen painted by hand (bench/first_screen_window.cpp: the same

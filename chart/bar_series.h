@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 KALIMBRA contributors
+
 // The weight chart: the bar series and its link, the chart painter shared by
 // the window and the printed sheet, and the chart widget. It may use Qt; it
 // knows nothing of the application's windows or of the assessment.

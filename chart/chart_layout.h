@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 KALIMBRA contributors
+
 // Where the chart painter puts everything: the geometry of the chart in its
 // target rectangle, worked out from the target, the style, the points and the
 // fonts' measures. The painter draws it; tests read it to know where to look.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 KALIMBRA contributors
+
 // Paints the bar chart onto any paint device: the title; the bars as oblique
 // three-dimensional blocks (gradient front between white and the bar's colour,
 // top and side in the bar's own colour, no outline); no walls and no legend;

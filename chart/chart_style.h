@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 KALIMBRA contributors
+
 // The settings the chart painter draws by. The defaults are those of the main
 // window's chart; the printed sheet changes what differs.
 #pragma once

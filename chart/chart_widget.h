@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 KALIMBRA contributors
+
 // The chart widget: paints its series with the chart painter under its title,
 // repaints when the series changes, takes no zoom or panning, and reports
 // mouse presses and wheel turns to its owner (the wheel never scrolls it).

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 KALIMBRA contributors
+
 // The value-box text of a bar by the pattern "#,##0.##": rounded to two
 // decimals (halves away from zero), at least one integer digit, the integer
 // digits grouped by three, one or two decimals only when the rounded value has

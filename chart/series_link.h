@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 KALIMBRA contributors
+
 // A series-to-series data link: the target takes the source's points when the
 // link is made, and afterwards each clearing of the source clears it and each
 // point added to the source is added to it with the same x, value, label and

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 KALIMBRA contributors
+
 // The value axis ranged automatically over the bars, as a chart component does
 // by default: round bounds and an increment that gives readable labels,
 // negative values included. A pure function, tested without a window.

@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 KALIMBRA contributors
+
 # Helpers for the project's test suites.
 
 # A private runtime folder for Qt, so that it does not warn about a missing one.

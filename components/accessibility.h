@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 KALIMBRA contributors
+
 // What a screen reader finds on the custom widgets: the picture buttons are
 // buttons with a press action, the link labels links that open their target,
 // the shadowed label and the fading line static text, the pictures graphics,

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 KALIMBRA contributors
+
 // The confirmation dialog: the modal yes/no question with caption
 // "Confirmation", the question icon, the message, and the buttons "&Oui"
 // (default, Enter) and "&Non" (cancel: Escape and the close box), centred on

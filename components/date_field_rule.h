@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 KALIMBRA contributors
+
 // The date-field rule of the masked date fields: three two-digit sub-fields
 // separated by the date separator, eight characters in all, '_' marking an
 // empty position. Pure functions, so the rule is tested without a window.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 KALIMBRA contributors
+
 // The masked date field ("!99/99/00"): the date-field rule for texts put into
 // it; typing digits over the digit positions with the caret passing over the
 // separators; Backspace and Delete putting '_' in place of digits; Escape

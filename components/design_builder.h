@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 KALIMBRA contributors
+
 // Builds a window's controls from its design table: the kinds the windows
 // share here, the kinds a window owns (the fading line, the chart, the summary)
 // by the window's own maker.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 KALIMBRA contributors
+
 // The one design vocabulary of the windows and the printed sheet: a font, the
 // named colours, and a window's control as one row of its design table. Each
 // window's table is a constexpr array of rows in stacking order (the first row

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 KALIMBRA contributors
+
 // The general error box and the one wrapper every handler that can fail runs
 // through: a kalimbra::Exception ends the handler and shows its message in a
 // modal box captioned with the application title, with the stop icon

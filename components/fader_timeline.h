@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 KALIMBRA contributors
+
 // The fading line's timeline and blend as pure functions: the state that the
 // line's timer steps reach after a given time, when the next step falls, and
 // the per-pixel mix of two renderings. Plain values only; no widget, no clock.

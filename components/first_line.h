@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 KALIMBRA contributors
+
 // The part of a pasted or dropped text that a one-line field takes: the text
 // up to its first line break, as one-line edit controls do on every desktop.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 KALIMBRA contributors
+
 // The owner-drawn pick list: choose from the list only, no typing; a white
 // background inside the thin flat border of the flat fields, a white arrow
 // button with a black arrow at the right end, the text in the widget's font;

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 KALIMBRA contributors
+
 // A flat text field: a thin border in 8623776 (RGB 160, 150, 131) around a
 // plain background, with no 3D edge. It shows its focused colour while it has
 // the keyboard focus or while the mouse hovers over it, its flat colour

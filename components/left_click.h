@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 KALIMBRA contributors
+
 // A left click on a widget, as the picture buttons and the link labels take
 // it: a left press, then a left release over the widget. Other buttons are
 // ignored, so they pass on to the parent; a double click is one click.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 KALIMBRA contributors
+
 // A link label: its text in its font and colour, switched to the hover font and
 // colour while the pointer is over it (caption, alignment and placement
 // unchanged), a pointing-hand cursor, and a left click that opens its target

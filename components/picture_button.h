@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 KALIMBRA contributors
+
 // A command picture: an SVG picture with a pointing-hand cursor that emits
 // clicked() on a left click (pressed and released over it). It never takes the
 // keyboard focus, so a command reads the fields exactly as they stand. Other

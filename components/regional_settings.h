@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 KALIMBRA contributors
+
 // Our Qt layer in place of the component packs: flat fields, spin fields, the
 // masked date field, pick list, picture button, shadowed label, link label,
 // window shape and the general error box. It may use Qt and the assessment;

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 KALIMBRA contributors
+
 // What the Print command needs of the report form: setting the text of a
 // value box, and printing the sheet.
 #pragma once

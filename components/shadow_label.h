@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 KALIMBRA contributors
+
 // A label drawn with a drop shadow: the text first in the shadow colour,
 // shifted right and down by the shadow size, then in its own colour at its
 // place, both in the widget's font from the box's top-left corner and clipped

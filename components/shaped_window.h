@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 KALIMBRA contributors
+
 // A frameless top-level window cut to its shape in the way the platform can
 // show it. Where top-level windows are composited (Wayland always, X11 while a
 // compositing manager runs) the window is translucent: its colour and its

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 KALIMBRA contributors
+
 // A flat spin field for a whole or a decimal number: the keystroke filter
 // (digits, '+', '-', the decimal separator and control keys other than Enter;
 // anything else beeps), the Up and Down keys and two small arrow buttons side

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 KALIMBRA contributors
+
 // Reading and writing the values of the number fields. Pure functions on
 // texts, so the rules are tested without a window.
 #pragma once

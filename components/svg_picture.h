@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 KALIMBRA contributors
+
 // A picture drawn from its SVG master, rendered at the exact pixel size times
 // the device pixel ratio and cached until the ratio changes: from the box's
 // top-left corner and clipped to it, or centred in it, and optionally only

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 KALIMBRA contributors
+
 // The fading line: a timed cross-fade through a list of lines, composed
 // off-screen over what lies beneath it.
 //

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 KALIMBRA contributors
+
 // Where a window opens: centred on its screen, its top-left corner kept in the
 // screen's available area, so a window larger than the screen still shows its
 // top and left edges and can be reached.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 KALIMBRA contributors
+
 // The rounded-rectangle window shape, built like the platform's rounded
 // region: from (left, top) to (right, bottom) with the right and bottom edges
 // excluded, the corners the quarters of an ellipse of the given size. A pixel

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 KALIMBRA contributors
+
 // The main window TForm1: the patient's fields, the results, the weight chart,
 // the command pictures and the hidden summary. Its handlers keep the names of
 // the window's design.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 KALIMBRA contributors
+
 // Builds the main window's controls from its design table: the shared kinds by
 // the design builder, the chart and the hidden summary here.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 KALIMBRA contributors
+
 // Unit Principal: the main window TForm1, its design and its handlers. It may
 // use the components, the chart and the assessment.
 //

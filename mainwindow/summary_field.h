@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 KALIMBRA contributors
+
 // The hidden summary field RichEdit1: a read-only text that holds the sheet
 // summary exactly, CR LF line breaks included, for the Copy command.
 #pragma once

@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 KALIMBRA contributors
+
 # Installation beside the executable (desktop entry, AppStream metainfo, theme
 # icons, manual page, copyright and changelog) and the Debian package:
 # `cpack -G DEB` in the build folder.

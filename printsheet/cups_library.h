@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 KALIMBRA contributors
+
 // Unit Impression: the CUPS client library, loaded at the first print.
 //
 // This header: the functions of libcups that the print uses, resolved from

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 KALIMBRA contributors
+
 // Unit Impression: the report form TQuickReportImage, the one-page A4 sheet
 // that the Print command fills and prints on the default printer. It is never
 // shown. It may use the components and the chart.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 KALIMBRA contributors
+
 // Unit Impression: the printed sheet's design.
 //
 // This header: the sheet as one table in millimetres from the top-left corner

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 KALIMBRA contributors
+
 // Unit Impression: handing the sheet to the print server.
 //
 // This header: one conversation with the CUPS scheduler that submits a PDF

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 KALIMBRA contributors
+
 // Unit Impression: the settings of the sheet's chart.
 //
 // This header: the chart style the sheet prints its bars with: the main

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 KALIMBRA contributors
+
 // Unit Impression: the sheet as a print document.
 //
 // This header: the sheet painted into a one-page A4 portrait PDF in memory,

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 KALIMBRA contributors
+
 // Unit Impression: the sheet painter.
 //
 // This header: draws the whole sheet on any paint device (a printer, a PDF

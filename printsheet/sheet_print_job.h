@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 KALIMBRA contributors
+
 // Unit Impression: the print of one sheet, off the interface thread.
 //
 // This header: paints the sheet into its PDF document and hands it to the

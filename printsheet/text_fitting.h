@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 KALIMBRA contributors
+
 // The sheet's text-fitting rule: a text box prints one line, the words that
 // fit its width, and nothing grows. Words end after a blank or a hyphen, which
 // stays with the word before. A text's width is its advance width plus one

@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 KALIMBRA contributors
+
 """Fails when a module includes a header of a module it must not depend on.
 
 The dependencies point one way: app -> the three windows (mainwindow, about,

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 KALIMBRA contributors
+
 // The real about box shown by itself, without a modal loop, for the
 // end-to-end suites on compositors whose headless outputs have no pointer to
 // click the About picture with.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 KALIMBRA contributors
+
 // A compositing manager that composites nothing: it only owns the screen's
 // _NET_WM_CM_S0 selection, as a compositor does, and holds it until it is
 // ended. On a server without the Composite extension this is a desktop that

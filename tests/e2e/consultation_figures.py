@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 KALIMBRA contributors
+
 """The figures a consultation should show, worked out here from the formula and
 not from the application: the ideal weight, the difference and the ratio as
 general 15-digit texts, the ten-line summary, and a value cut to its box on

@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 KALIMBRA contributors
+
 """Reading the screen of a test X server: whole screenshots as raw pixels, the
 ink in a field, the width of a picture's edges.
 

@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 KALIMBRA contributors
+
 """Drives the real KALIMBRA binary on a private X server or Wayland compositor.
 
 Each test gets its own Xvfb (the server picks a free display), a root window

@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 KALIMBRA contributors
+
 """A whole consultation in the real binary, as the doctor goes through it: the
 sample patient, New, a new patient typed in, Compute, Copy, About, Print and
 Quit, under French and under American regional settings.

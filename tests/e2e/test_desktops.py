@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 KALIMBRA contributors
+
 """The windows on X11 desktops as people run them: with a compositing manager
 (picom) and with a window manager (openbox), each on its own Xvfb."""
 

@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 KALIMBRA contributors
+
 """The real binary on a high-DPI screen (QT_SCALE_FACTOR=2) against the same
 binary at 1x: the windows are twice the size with the same layout in logical
 pixels, and the pictures are rendered from their SVG masters at 2x, sharper

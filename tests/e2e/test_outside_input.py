@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 KALIMBRA contributors
+
 """Text and turns from outside the keyboard, in the real binary: pastes from
 the X clipboard and the X selection into one-line fields, and the mouse wheel
 over fields that do not have the focus."""

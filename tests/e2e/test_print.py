@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 KALIMBRA contributors
+
 """Print from the real binary onto a private print queue.
 
 Each test starts its own CUPS scheduler (print_queue), its own X server and

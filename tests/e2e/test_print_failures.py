@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 KALIMBRA contributors
+
 """Printing from the real binary while the print server misbehaves.
 
 The private scheduler (print_queue) is frozen, resumed, killed or made to

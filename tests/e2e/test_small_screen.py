@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 KALIMBRA contributors
+
 """Windows larger than the screen, in the real binary: each opens with its
 top-left corner on the screen (centred along the sides where it fits), so its
 title and its left edge can be seen.

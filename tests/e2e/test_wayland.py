@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 KALIMBRA contributors
+
 """The windows under Wayland: Qt's Wayland platform on a private headless Weston.
 
 The headless output has no pointer and no keyboard, so nothing is activated

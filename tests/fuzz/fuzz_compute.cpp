@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 KALIMBRA contributors
+
 // Compute on any sheet: the first byte picks the separator and the sex, the
 // rest is split at line feeds into the sheet's texts. A run ends in results
 // and the summary of the sheet as it stands, or in one of the three errors

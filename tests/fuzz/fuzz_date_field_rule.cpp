@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 KALIMBRA contributors
+
 // Any text put into or pasted into a date field, under the date separator of
 // any locale Qt knows. The first byte picks the separator, the second how the
 // rest is read (UTF-8, or raw UTF-16 with lone surrogates). The field always

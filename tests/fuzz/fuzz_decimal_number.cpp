@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 KALIMBRA contributors
+
 // Any bytes read as a decimal number under one of four separators: a finite
 // value whose general text reads back to the same text, or the conversion
 // error quoting the whole text, NUL bytes included.

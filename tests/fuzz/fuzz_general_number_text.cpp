@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 KALIMBRA contributors
+
 // Any finite extended value written in the general format: a text of at most
 // 15 significant digits that reads back to a value written the same way.
 #include <cmath>

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 KALIMBRA contributors
+
 // Any text fitted into a sheet box, measured either in the sheet's value font
 // or by a made-up measure whose widths come from the input (zero widths and
 // glyphs wider than the box included). The first byte picks the measure, how

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 KALIMBRA contributors
+
 // Fuzz input read as a text: as UTF-8 (invalid sequences become replacement
 // characters), or as raw UTF-16 code units, lone surrogates included.
 #pragma once

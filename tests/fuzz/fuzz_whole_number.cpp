@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 KALIMBRA contributors
+
 // Any bytes read as a whole number: a value that matches an independent
 // reading of the grammar, or the conversion error quoting the whole text, NUL
 // bytes included.

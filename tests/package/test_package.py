@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 KALIMBRA contributors
+
 """The Debian package: made by cpack from this build tree, installed with dpkg,
 its files checked, the installed binary started on a private X server, and
 removed again.

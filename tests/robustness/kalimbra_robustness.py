@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 KALIMBRA contributors
+
 """The sanitized binary on a private X server, and what its windows show.
 
 Builds on the end-to-end harness (kalimbra_e2e): the binary runs with

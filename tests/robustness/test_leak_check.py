@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 KALIMBRA contributors
+
 """A whole consultation of the sanitized binary under LeakSanitizer.
 
 Start, type a patient, Compute, Copy answered Oui, the about box opened and

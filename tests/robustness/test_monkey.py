@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 KALIMBRA contributors
+
 """Random input on the sanitized binary: a monkey test.
 
 About ten thousand random events within a bounded time: left, right, middle

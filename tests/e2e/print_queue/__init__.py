@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 KALIMBRA contributors
+
 """A private CUPS print queue for the tests.
 
 A scheduler of the tests' own, in a temporary folder: its cupsd.conf listens

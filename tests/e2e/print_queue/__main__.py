@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 KALIMBRA contributors
+
 """Runs a command with a private print queue of the chosen variant.
 
     python3 -m print_queue --variant default -- COMMAND [ARGS...]

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 KALIMBRA contributors
+
 // Font measures need a Qt application: one on the offscreen platform for the
 // whole run, with the start-up's substitutions for the design's families.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 KALIMBRA contributors
+
 // The main window and the about box as a screen reader finds them: through
 // QAccessible::queryAccessibleInterface, the role, name, value or description
 // and state of each control, and the press action of the command pictures and

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 KALIMBRA contributors
+
 // Shared by the chart's widget tests: the sample bars, fonts as the
 // application maps them, rendering the chart to an image and reading colours.
 #pragma once

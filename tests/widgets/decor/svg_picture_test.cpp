@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 KALIMBRA contributors
+
 // Mouse input goes through the window, as the window system delivers it.
 #define QTEST_QPA_MOUSE_HANDLING
 

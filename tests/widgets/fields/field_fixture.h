@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 KALIMBRA contributors
+
 // Helpers of the field suites: a shown, active window to hold fields, keys
 // typed from a short text, the French and English settings, and a watcher that
 // records and closes every modal box that shows.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 KALIMBRA contributors
+
 // The print tests run inside a private print queue that
 // `python3 -m print_queue --variant ...` (tests/e2e/print_queue) starts around
 // them: CUPS_SERVER names its scheduler, KALIMBRA_CAPTURE_DIR the folder where

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 KALIMBRA contributors
+
 // What the printed sheet's tests share: the start-up's font substitutions,
 // the sample patient, and reading a PDF back through poppler-utils
 // (pdftotext -bbox gives each word's box in points from the top-left).

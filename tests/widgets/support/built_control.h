@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 KALIMBRA contributors
+
 // What a built control shows, whatever its kind, for the design tests that
 // compare it with rows written out from the design.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 KALIMBRA contributors
+
 // Answers the next modal dialog of a test: once a modal widget is active, the
 // handler runs on it (typically reading it and clicking a button). Polls
 // through the event loop, which the dialog's own loop keeps running.

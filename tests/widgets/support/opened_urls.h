@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 KALIMBRA contributors
+
 // Stands in for the desktop while it lives: receives the addresses that
 // QDesktopServices is asked to open for the given schemes.
 #pragma once

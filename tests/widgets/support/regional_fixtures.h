@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 KALIMBRA contributors
+
 // The regional settings the widget tests run under: French (comma, dd/MM/yy)
 // and American (point, M/d/yy).
 #pragma once

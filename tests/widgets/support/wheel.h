@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 KALIMBRA contributors
+
 // Turns the mouse wheel over the middle of a widget, as the window delivers a
 // turn to the widget under the pointer. Returns whether the widget took the
 // turn; a turn it leaves goes on to its parent.
