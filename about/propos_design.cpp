@@ -58,17 +58,6 @@ constexpr DesignRow fadingLine(const char* name, QRect box) {
             .colour = kWhite};
 }
 
-constexpr DesignRow shadowTitle(const char* name, QRect box, const char* caption) {
-    return {.name = name,
-            .kind = Kind::ShadowLabel,
-            .box = box,
-            .font = {"Bookman Old Style", 64, true},
-            .colour = kWhite,
-            .text = caption,
-            .shadowColour = kShadowGrey,
-            .shadowSize = 3};
-}
-
 // clang-format off
 constexpr DesignRow kRows[] = {
     picture("Image1",        {0, 0, 402, 236},    ":/pictures/about_background.svg", {400, 235}, true),

@@ -91,4 +91,17 @@ struct DesignRow {
     int shadowSize = 0;
 };
 
+// The product's title, which the main window and the about box draw alike:
+// white Bookman Old Style bold, 64 px, over a shadow 3 px right and down.
+constexpr DesignRow shadowTitle(const char* name, QRect box, const char* caption) {
+    return {.name = name,
+            .kind = DesignKind::ShadowLabel,
+            .box = box,
+            .font = {"Bookman Old Style", 64, true},
+            .colour = DesignColour::kWhite,
+            .text = caption,
+            .shadowColour = DesignColour::kShadowGrey,
+            .shadowSize = 3};
+}
+
 }  // namespace kalimbra

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 KALIMBRA contributors
 
-// The part of a pasted or dropped text that a one-line field takes: the text
-// up to its first line break, as one-line edit controls do on every desktop.
+// The part of a text that one line holds: what a one-line field takes of a
+// pasted or dropped text, as one-line edit controls do on every desktop, and
+// what a box of the printed sheet prints (the painter would draw a line feed
+// as a blank that the measure does not count).
 #pragma once
 
 #include <QString>

@@ -46,17 +46,6 @@ constexpr DesignRow text(const char* name, QRect box, DesignFont font, QRgb colo
             .alignment = alignment};
 }
 
-constexpr DesignRow shadowTitle(const char* name, QRect box, const char* caption) {
-    return {.name = name,
-            .kind = Kind::ShadowLabel,
-            .box = box,
-            .font = {"Bookman Old Style", 64, true},
-            .colour = kWhite,
-            .text = caption,
-            .shadowColour = kShadowGrey,
-            .shadowSize = 3};
-}
-
 constexpr DesignRow mailLink(const char* name, QRect box, const char* address, const char* target) {
     return {.name = name,
             .kind = Kind::LinkLabel,

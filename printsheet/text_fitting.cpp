@@ -7,32 +7,13 @@
 #include <QTextBoundaryFinder>
 #include <algorithm>
 
+#include "components/first_line.h"
+
 namespace kalimbra {
 namespace {
 
 bool endsWord(QChar c) {
     return c == QLatin1Char(' ') || c == QLatin1Char('-');
-}
-
-// The mandatory line breaks of Unicode. A box prints one line, and the
-// painter would draw a line feed as a blank that the measure does not count.
-bool breaksLine(QChar c) {
-    switch (c.unicode()) {
-        case u'\n':
-        case u'\v':
-        case u'\f':
-        case u'\r':
-        case 0x0085:
-        case 0x2028:
-        case 0x2029:
-            return true;
-        default:
-            return false;
-    }
-}
-
-QString firstLine(const QString& text) {
-    return text.left(std::find_if(text.begin(), text.end(), breaksLine) - text.begin());
 }
 
 // The longest leading part of `word`, cut between graphemes, whose width stays
