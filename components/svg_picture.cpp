@@ -12,10 +12,7 @@
 namespace kalimbra {
 
 SvgPicture::SvgPicture(const QString& resource, QSize naturalSize, QWidget* parent)
-    : QWidget(parent),
-      m_resource(resource),
-      m_naturalSize(naturalSize),
-      m_renderer(new QSvgRenderer(resource, this)) {
+    : QWidget(parent), m_resource(resource), m_naturalSize(naturalSize) {
     setFocusPolicy(Qt::NoFocus);
 }
 
@@ -59,11 +56,18 @@ QPoint SvgPicture::pictureOrigin() const {
     return {(width() - m_naturalSize.width()) / 2, (height() - m_naturalSize.height()) / 2};
 }
 
+QSvgRenderer& SvgPicture::renderer() {
+    if (m_renderer == nullptr) {
+        m_renderer = new QSvgRenderer(m_resource, this);
+    }
+    return *m_renderer;
+}
+
 const QPixmap& SvgPicture::pictureFor(qreal ratio) {
     if (!m_cache.isNull() && m_cache.devicePixelRatio() == ratio) {
         return m_cache;
     }
-    m_cache = renderSvg(*m_renderer, m_naturalSize, ratio);
+    m_cache = renderSvg(renderer(), m_naturalSize, ratio);
     if (!m_outline.isEmpty()) {
         cutToOutline(m_cache);
     }
@@ -87,7 +91,7 @@ void SvgPicture::cutToOutline(QPixmap& picture) const {
 }
 
 void SvgPicture::paintEvent(QPaintEvent*) {
-    if (m_naturalSize.isEmpty() || !m_renderer->isValid()) {
+    if (m_naturalSize.isEmpty() || !renderer().isValid()) {
         return;
     }
     QPainter painter(this);

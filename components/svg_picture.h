@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 KALIMBRA contributors
 
-// A picture drawn from its SVG master, rendered at the exact pixel size times
-// the device pixel ratio and cached until the ratio changes: from the box's
+// A picture drawn from its SVG master, read when it first paints (a picture
+// of a hidden window costs nothing until it shows), rendered at the exact
+// pixel size times the device pixel ratio and cached until the ratio changes: from the box's
 // top-left corner and clipped to it, or centred in it, and optionally only
 // inside an outline, antialiased at its edge. Takes no focus and passes mouse
 // presses and context-menu requests to its parent.
@@ -41,12 +42,13 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    QSvgRenderer& renderer();
     const QPixmap& pictureFor(qreal ratio);
     void cutToOutline(QPixmap& picture) const;
 
     QString m_resource;
     QSize m_naturalSize;
-    QSvgRenderer* m_renderer;
+    QSvgRenderer* m_renderer = nullptr;
     QPixmap m_cache;
     QPainterPath m_outline;
     bool m_centred = false;
