@@ -13,17 +13,19 @@
 #include <QLocale>
 #include <QLoggingCategory>
 #include <QPainter>
-#include <QScreen>
 #include <QSvgRenderer>
 #include <QTimer>
 #include <QWidget>
 
 #include "assessment/compute.h"
+#include "assessment/patient_field.h"
 #include "chart/chart_painter.h"
 #include "components/date_field_rule.h"
+#include "components/design_builder.h"
 #include "components/design_font.h"
 #include "components/regional_settings.h"
 #include "components/spin_value.h"
+#include "components/window_placement.h"
 #include "mainwindow/principal_design.h"
 
 namespace kalimbra {
@@ -39,39 +41,44 @@ namespace {
 
 constexpr int kFieldTextInset = 3;
 
-// The field texts of the first screen: the design's sample patient, computed.
-QHash<QString, QString> sampleFieldTexts(const RegionalSettings& settings) {
+// The first screen's patient: the design's sample, computed as the first
+// activation computes it.
+struct SamplePatient {
+    QHash<QString, QString> fieldTexts;  // control name -> text
+    QList<BarPoint> bars;
+};
+
+SamplePatient samplePatient(const RegionalSettings& settings) {
+    const auto dateText = [&settings](QDate date) {
+        return fitDateFieldText(date.toString(settings.shortDateFormat), settings.dateSeparator)
+            .toStdString();
+    };
     PatientSheet sheet;
     sheet.NameText = "BOULIMIC";
     sheet.FirstNameText = "Maxime";
+    sheet.BirthDateText = dateText(QDate(1977, 6, 17));
+    sheet.ExamDateText = dateText(QDate::currentDate());
     sheet.SexText = "Masculin";
     sheet.HeightText = writeWholeFieldValue(167).toStdString();
     sheet.WeightText = writeDecimalFieldValue(81.8L, settings).toStdString();
-    Compute(sheet, settings.decimalSeparatorCode());
-    const QChar separator = settings.dateSeparator;
-    return {
-        {QStringLiteral("Edit3"), QString::fromStdString(sheet.NameText)},
-        {QStringLiteral("Edit4"), QString::fromStdString(sheet.FirstNameText)},
-        {QStringLiteral("MaskEdit1"), fitDateFieldText(QStringLiteral("17/06/1977"), separator)},
-        {QStringLiteral("MaskEdit2"),
-         fitDateFieldText(QDate::currentDate().toString(settings.shortDateFormat), separator)},
-        {QStringLiteral("FlatComboBox1"), QString::fromStdString(sheet.SexText)},
-        {QStringLiteral("Edit2"), QString::fromStdString(sheet.HeightText)},
-        {QStringLiteral("Edit5"), QString::fromStdString(sheet.WeightText)},
-        {QStringLiteral("FlatEdit1"), QString::fromStdString(sheet.IdealWeightText)},
-        {QStringLiteral("FlatEdit"), QString::fromStdString(sheet.DifferenceText)},
-        {QStringLiteral("Edit12"), QString::fromStdString(sheet.RatioText)},
-    };
+    const ComputeResult result = Compute(sheet, settings.decimalSeparatorCode());
+
+    SamplePatient patient;
+    for (const FieldControl& field : mainWindowFieldControls()) {
+        const auto& text = sheet.*patientFields()[static_cast<std::size_t>(field.field)].text;
+        patient.fieldTexts.insert(QString::fromLatin1(field.control), QString::fromStdString(text));
+    }
+    patient.bars = {{0, result.CurrentWeight, QStringLiteral("ACTUEL"), QColor(126, 93, 126)},
+                    {1, result.Figures->IdealWeight, QStringLiteral("IDEAL"), QColor(255, 128, 0)}};
+    return patient;
 }
 
 class FirstScreenWindow : public QWidget {
 public:
     explicit FirstScreenWindow(const RegionalSettings& settings)
-        : QWidget(nullptr, Qt::FramelessWindowHint), m_fieldTexts(sampleFieldTexts(settings)) {
+        : QWidget(nullptr, Qt::FramelessWindowHint), m_patient(samplePatient(settings)) {
         setFixedSize(kMainWindowSize);
         m_chartStyle.setSeparators(settings);
-        m_bars = {{0, 81.8, QStringLiteral("ACTUEL"), QColor(126, 93, 126)},
-                  {1, 62.75, QStringLiteral("IDEAL"), QColor(255, 128, 0)}};
     }
 
 protected:
@@ -104,15 +111,16 @@ private:
             case DesignKind::Chart:
                 painter.save();
                 painter.translate(row.box.topLeft());
-                paintChart(painter, QRectF(QPointF(), row.box.size()), m_chartStyle, m_bars,
-                           m_fieldTexts.value(QStringLiteral("Edit3")) + QLatin1Char(' ') +
-                               m_fieldTexts.value(QStringLiteral("Edit4")));
+                paintChart(painter, QRectF(QPointF(), row.box.size()), m_chartStyle, m_patient.bars,
+                           m_patient.fieldTexts.value(QStringLiteral("Edit3")) + QLatin1Char(' ') +
+                               m_patient.fieldTexts.value(QStringLiteral("Edit4")));
                 painter.restore();
                 break;
             default:
-                if (m_fieldTexts.contains(name)) {
+                if (m_patient.fieldTexts.contains(name)) {
                     drawText(painter, row.box.adjusted(kFieldTextInset, 0, 0, 0), kFieldFont,
-                             0xFF000000, Qt::AlignLeft | Qt::AlignVCenter, m_fieldTexts[name]);
+                             0xFF000000, Qt::AlignLeft | Qt::AlignVCenter,
+                             m_patient.fieldTexts[name]);
                 }
                 break;
         }
@@ -120,7 +128,7 @@ private:
 
     static void drawText(QPainter& painter, const QRect& box, const DesignFont& font, QRgb colour,
                          Qt::Alignment alignment, const QString& text) {
-        painter.setFont(designFont(font.family, font.size, font.bold));
+        painter.setFont(fontOf(font));
         painter.setPen(QColor::fromRgba(colour));
         painter.drawText(box, static_cast<int>(alignment), text);
     }
@@ -129,9 +137,8 @@ private:
         drawText(painter, box, font, colour, alignment, QString::fromUtf8(text));
     }
 
-    QHash<QString, QString> m_fieldTexts;
+    SamplePatient m_patient;
     ChartStyle m_chartStyle;
-    QList<BarPoint> m_bars;
     bool m_traced = false;
 };
 
@@ -144,9 +151,7 @@ int main(int argc, char** argv) {
     kalimbra::installFontSubstitutions();
     const auto settings = kalimbra::RegionalSettings::fromLocale(QLocale::system());
     kalimbra::FirstScreenWindow window(settings);
-    QRect frame = window.frameGeometry();
-    frame.moveCenter(QGuiApplication::primaryScreen()->geometry().center());
-    window.move(frame.topLeft());
+    kalimbra::centreOnScreen(&window, QGuiApplication::primaryScreen());
     window.show();
     window.activateWindow();
     return QApplication::exec();

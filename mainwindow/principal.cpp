@@ -197,9 +197,7 @@ void TForm1::Image10Click() {
         const auto showTexts = qScopeGuard([&] { showComputedTexts(sheet); });
         const ComputeResult result = Compute(sheet, m_settings.decimalSeparatorCode());
         if (result.Figures) {
-            m_currentWeight = result.CurrentWeight;
-            m_idealWeight = result.Figures->IdealWeight;
-            showBars();
+            showBars(result.CurrentWeight, result.Figures->IdealWeight);
         }
         m_richEdit1->setSummary(fromUtf8(result.Summary));
     });
@@ -242,10 +240,10 @@ void TForm1::showComputedTexts(const PatientSheet& sheet) {
     }
 }
 
-void TForm1::showBars() {
+void TForm1::showBars(double currentWeight, double idealWeight) {
     m_series1.clear();
-    m_series1.add(m_currentWeight, kCurrentBarLabel, kCurrentBarColour);
-    m_series1.add(m_idealWeight, kIdealBarLabel, kIdealBarColour);
+    m_series1.add(currentWeight, kCurrentBarLabel, kCurrentBarColour);
+    m_series1.add(idealWeight, kIdealBarLabel, kIdealBarColour);
 }
 
 void TForm1::setChartTitle() {

@@ -71,7 +71,8 @@ private:
     template <typename Control>
     Control* fieldControl(PatientField field) const;
     void showComputedTexts(const PatientSheet& sheet);
-    void showBars();
+    // The chart's two bars, in place of what it showed.
+    void showBars(double currentWeight, double idealWeight);
     void setChartTitle();
     void Chart1MouseDown();  // a press on the chart becomes a click under the pointer
     void injectClickUnderPointer();
@@ -83,10 +84,6 @@ private:
     BarSeries m_series1;  // the chart's bars: current and ideal weight
     bool m_activatedOnce = false;
     bool m_injectingClick = false;
-
-    // The weights of the last Compute run that had a formula: the bars.
-    double m_currentWeight = 0;
-    double m_idealWeight = 0;
 
     FlatLineEdit* m_edit3;          // name
     FlatLineEdit* m_edit4;          // first name

@@ -72,17 +72,13 @@ SheetPrintJob::~SheetPrintJob() {
 }
 
 bool SheetPrintJob::isRunning() const {
-    return m_running;
+    return m_worker.joinable();
 }
 
 void SheetPrintJob::start(const SheetContent& content) {
-    if (m_running) {
+    if (isRunning()) {
         return;
     }
-    if (m_worker.joinable()) {
-        m_worker.join();
-    }
-    m_running = true;
     m_shared = std::make_shared<Shared>();
     m_shared->receiver = this;
     const QDeadlineTimer deadline(kPrintTimeLimit);
@@ -101,7 +97,6 @@ void SheetPrintJob::start(const SheetContent& content) {
 
 void SheetPrintJob::deliver(const PrintOutcome& outcome) {
     m_worker.join();
-    m_running = false;
     emit finished(outcome);
 }
 

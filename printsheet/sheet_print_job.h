@@ -26,6 +26,7 @@ public:
     explicit SheetPrintJob(QObject* parent = nullptr);
     ~SheetPrintJob() override;
 
+    // From start() until finished() is emitted.
     bool isRunning() const;
     // Ignored while a print is under way.
     void start(const SheetContent& content);
@@ -40,7 +41,6 @@ private:
 
     std::shared_ptr<Shared> m_shared;
     std::thread m_worker;
-    bool m_running = false;
 };
 
 }  // namespace kalimbra
