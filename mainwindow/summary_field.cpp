@@ -5,20 +5,48 @@
 
 namespace kalimbra {
 
-SummaryField::SummaryField(QWidget* parent) : QPlainTextEdit(parent) {
+SummaryField::SummaryField(QWidget* parent)
+    : QPlainTextEdit(parent), m_accessibilityActive(QAccessible::isActive()) {
     setReadOnly(true);
     // Reached only with the keyboard: a press would start a drag nothing accepts.
     setFocusPolicy(Qt::TabFocus);
     setTabChangesFocus(true);
+    QAccessible::installActivationObserver(this);
+}
+
+SummaryField::~SummaryField() {
+    QAccessible::removeActivationObserver(this);
 }
 
 void SummaryField::setSummary(const QString& summary) {
     m_summary = summary;
-    setPlainText(QString(summary).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    m_summaryShown = false;
+    if (hasFocus() || m_accessibilityActive) {
+        showSummary();
+    }
 }
 
 QString SummaryField::summary() const {
     return m_summary;
+}
+
+void SummaryField::focusInEvent(QFocusEvent* event) {
+    showSummary();
+    QPlainTextEdit::focusInEvent(event);
+}
+
+void SummaryField::accessibilityActiveChanged(bool active) {
+    m_accessibilityActive = active;
+    if (active) {
+        showSummary();
+    }
+}
+
+void SummaryField::showSummary() {
+    if (!m_summaryShown) {
+        setPlainText(QString(m_summary).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        m_summaryShown = true;
+    }
 }
 
 }  // namespace kalimbra
