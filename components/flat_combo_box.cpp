@@ -60,15 +60,13 @@ FlatComboBox::FlatComboBox(QWidget* parent)
     setEditable(false);
     // Not Qt::WheelFocus: a wheel turn over the list must not take the focus.
     setFocusPolicy(Qt::StrongFocus);
-    setItemDelegate(m_delegate);
-    if (auto* list = qobject_cast<QListView*>(view())) {
-        list->setUniformItemSizes(true);
-    }
 }
 
 void FlatComboBox::setItemHeight(int pixels) {
     m_delegate->setHeight(pixels);
-    view()->doItemsLayout();
+    if (m_listPrepared) {
+        view()->doItemsLayout();
+    }
     update();
 }
 
@@ -91,6 +89,7 @@ QRect FlatComboBox::arrowButtonRect() const {
 
 // The list drops down below the field when the screen leaves room for it.
 void FlatComboBox::showPopup() {
+    prepareList();
     QComboBox::showPopup();
     QWidget* popup = view()->window();
     const QPoint below = mapToGlobal(QPoint(0, height()));
@@ -98,6 +97,22 @@ void FlatComboBox::showPopup() {
     if (popup->isVisible() && below.y() + popup->height() <= room.bottom() + 1) {
         popup->move(below.x(), below.y());
     }
+}
+
+// Every opening goes through showPopup, so a list never prepared was never open.
+void FlatComboBox::prepareList() {
+    if (m_listPrepared) {
+        return;
+    }
+    setItemDelegate(m_delegate);
+    if (auto* list = qobject_cast<QListView*>(view())) {
+        list->setUniformItemSizes(true);
+    }
+    m_listPrepared = true;
+}
+
+bool FlatComboBox::isListOpen() const {
+    return m_listPrepared && view()->isVisible();
 }
 
 void FlatComboBox::paintEvent(QPaintEvent*) {
@@ -114,7 +129,7 @@ void FlatComboBox::paintEvent(QPaintEvent*) {
     const QString text = selectedText();
     if (!text.isEmpty()) {
         painter.setFont(font());
-        paintItemText(painter, textBox, text, hasFocus() && !view()->isVisible(), palette());
+        paintItemText(painter, textBox, text, hasFocus() && !isListOpen(), palette());
     }
 }
 

@@ -6,7 +6,8 @@
 // button with a black arrow at the right end, the text in the widget's font;
 // a fixed item height in the popup list. With no item selected it shows
 // nothing. The keyboard works as on any combo box; the wheel changes the
-// choice only while the list has the focus, and never gives it.
+// choice only while the list has the focus, and never gives it. The popup
+// list is built when it first opens.
 #pragma once
 
 #include <QComboBox>
@@ -38,9 +39,12 @@ protected:
 private:
     class ItemDelegate;
 
+    void prepareList();
+    bool isListOpen() const;
     void paintArrow(QPainter& painter, const QRect& button) const;
 
     ItemDelegate* m_delegate;
+    bool m_listPrepared = false;
 };
 
 }  // namespace kalimbra

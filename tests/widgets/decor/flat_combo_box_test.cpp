@@ -196,10 +196,21 @@ private slots:
         QCOMPARE(list.image().pixel(80, 3), kWhite);
     }
 
+    // The list is built at its first opening, unless something (an assistive
+    // technology) asked for it before.
+    void popupListHasTheFixedItemHeight_data() {
+        QTest::addColumn<bool>("listAskedForFirst");
+        QTest::newRow("built at the opening") << false;
+        QTest::newRow("asked for before") << true;
+    }
     void popupListHasTheFixedItemHeight() {
+        QFETCH(bool, listAskedForFirst);
         SexList list;
         list.show();
         QVERIFY(QTest::qWaitForWindowExposed(&list));
+        if (listAskedForFirst) {
+            QVERIFY(list.view() != nullptr);
+        }
         list.showPopup();
         QAbstractItemView* view = list.view();
         QTRY_VERIFY(view->isVisible());
