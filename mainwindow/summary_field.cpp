@@ -35,6 +35,18 @@ void SummaryField::focusInEvent(QFocusEvent* event) {
     QPlainTextEdit::focusInEvent(event);
 }
 
+// The editor lays its text out again in every new font; until the summary is
+// shown its font waits with it.
+void SummaryField::changeEvent(QEvent* event) {
+    const bool fontChange =
+        event->type() == QEvent::FontChange || event->type() == QEvent::ApplicationFontChange;
+    if (fontChange && !m_summaryShown) {
+        QAbstractScrollArea::changeEvent(event);
+        return;
+    }
+    QPlainTextEdit::changeEvent(event);
+}
+
 void SummaryField::accessibilityActiveChanged(bool active) {
     m_accessibilityActive = active;
     if (active) {
@@ -44,6 +56,7 @@ void SummaryField::accessibilityActiveChanged(bool active) {
 
 void SummaryField::showSummary() {
     if (!m_summaryShown) {
+        document()->setDefaultFont(font());
         setPlainText(QString(m_summary).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
         m_summaryShown = true;
     }

@@ -7,7 +7,7 @@
 // The field lies outside its window, so only the keyboard and assistive
 // technologies reach its text: the summary goes into the editor, which lays
 // it out in the field's own face, when the field takes the focus or while
-// accessibility is active, and not before.
+// accessibility is active, and not before; so does the field's font.
 #pragma once
 
 #include <QAccessible>
@@ -28,6 +28,7 @@ public:
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void accessibilityActiveChanged(bool active) override;

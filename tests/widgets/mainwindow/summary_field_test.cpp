@@ -5,6 +5,7 @@
 #include <QAccessibleTextInterface>
 #include <QLineEdit>
 #include <QTest>
+#include <QTextDocument>
 
 #include "mainwindow/summary_field.h"
 
@@ -75,6 +76,21 @@ private slots:
         QCOMPARE(accessibleText(m_field), kSummaryInEditor);
         m_field->setSummary(QStringLiteral("Nom : X\r\n"));
         QCOMPARE(accessibleText(m_field), QStringLiteral("Nom : X\n"));
+    }
+
+    // A font given while the summary waits applies when it shows, and at once
+    // while it is shown.
+    void theEditorWritesInTheFieldsFont() {
+        QFont large(QStringLiteral("Liberation Sans"));
+        large.setPixelSize(16);
+        m_field->setFont(large);
+        m_field->setSummary(kSummary);
+        QTest::keyClick(m_before, Qt::Key_Tab);
+        QCOMPARE(m_field->document()->defaultFont(), m_field->font());
+        QFont small = large;
+        small.setPixelSize(11);
+        m_field->setFont(small);
+        QCOMPARE(m_field->document()->defaultFont(), m_field->font());
     }
 
     void theSummaryKeepsItsLineBreaks() {
