@@ -19,6 +19,9 @@ namespace kalimbra {
 TProposForm::TProposForm(QWidget* parent) : TProposForm(TextFader::steadyClock(), parent) {}
 
 TProposForm::TProposForm(TextFader::Clock clock, QWidget* parent)
+    : TProposForm(clock, clock(), parent) {}
+
+TProposForm::TProposForm(TextFader::Clock clock, std::int64_t cycleStart, QWidget* parent)
     : QDialog(parent, Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("ProposForm"));
     setWindowTitle(QStringLiteral(" A propos"));
@@ -27,7 +30,7 @@ TProposForm::TProposForm(TextFader::Clock clock, QWidget* parent)
     QPalette buttonFace = palette();
     buttonFace.setColor(QPalette::Window, buttonFace.color(QPalette::Button));
     setPalette(buttonFace);
-    buildAboutBoxDesign(this, clock);
+    buildAboutBoxDesign(this, clock, cycleStart);
     FormCreate();
 }
 

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <QDialog>
+#include <cstdint>
 
 #include "components/text_fader.h"
 
@@ -22,6 +23,9 @@ public:
     explicit TProposForm(QWidget* parent = nullptr);
     // The fading line's cycle starts now, by `clock`.
     TProposForm(TextFader::Clock clock, QWidget* parent);
+    // The fading line's cycle started at `cycleStart` by `clock`: a box built
+    // later shows the line its cycle has reached.
+    TProposForm(TextFader::Clock clock, std::int64_t cycleStart, QWidget* parent);
 
     // The context menu's popup: closes the box with the cancel result.
     void PopupMenu1Popup();

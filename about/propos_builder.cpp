@@ -11,8 +11,9 @@ namespace kalimbra {
 namespace {
 
 // The fading line, the one control of the box that only the box has.
-TextFader* createFadingLine(const DesignRow& row, QWidget* box, const TextFader::Clock& clock) {
-    auto* fader = new TextFader(clock, box);
+TextFader* createFadingLine(const DesignRow& row, QWidget* box, const TextFader::Clock& clock,
+                            std::int64_t cycleStart) {
+    auto* fader = new TextFader(clock, cycleStart, box);
     QStringList lines;
     for (const char* line : aboutQualifications()) {
         lines << QString::fromUtf8(line);
@@ -25,9 +26,9 @@ TextFader* createFadingLine(const DesignRow& row, QWidget* box, const TextFader:
 
 }  // namespace
 
-void buildAboutBoxDesign(QWidget* box, const TextFader::Clock& clock) {
-    buildDesign(box, aboutBoxDesign(), [&clock](const DesignRow& row, QWidget* window) {
-        return createFadingLine(row, window, clock);
+void buildAboutBoxDesign(QWidget* box, const TextFader::Clock& clock, std::int64_t cycleStart) {
+    buildDesign(box, aboutBoxDesign(), [&clock, cycleStart](const DesignRow& row, QWidget* window) {
+        return createFadingLine(row, window, clock, cycleStart);
     });
 }
 

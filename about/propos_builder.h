@@ -4,6 +4,8 @@
 // Builds the about box's controls from its design table.
 #pragma once
 
+#include <cstdint>
+
 #include "components/text_fader.h"
 
 class QWidget;
@@ -11,7 +13,8 @@ class QWidget;
 namespace kalimbra {
 
 // Creates every control of the design as a child of `box`, named after its
-// row, in stacking order; the fading line's cycle starts now, by `clock`.
-void buildAboutBoxDesign(QWidget* box, const TextFader::Clock& clock);
+// row, in stacking order; the fading line's cycle started at `cycleStart`, by
+// `clock`.
+void buildAboutBoxDesign(QWidget* box, const TextFader::Clock& clock, std::int64_t cycleStart);
 
 }  // namespace kalimbra

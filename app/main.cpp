@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 KALIMBRA contributors
 
-// The application's start-up: the title, the three windows in their order,
-// the main window shown centred, then the event loop. The command line holds
+// The application's start-up: the title, the main window and the report form
+// (the about box is made at its first opening), the main window shown centred,
+// then the event loop. The command line holds
 // only --help, --version and Qt's own options; no settings, no files.
 #include <QApplication>
 #include <QDate>
@@ -31,9 +32,12 @@ int main(int argc, char* argv[]) {
     const auto settings = kalimbra::RegionalSettings::fromLocale(QLocale::system());
     const std::unique_ptr<kalimbra::TForm1> form1 =
         kalimbra::createMainWindow(settings, QDate::currentDate());
-    kalimbra::TProposForm proposForm(form1.get());
     kalimbra::TQuickReportImage quickReportImage(form1->series(), settings);
-    form1->setAboutBox(&proposForm);
+    // The about box is built at its first opening; its fading line runs from now.
+    const kalimbra::TextFader::Clock clock = kalimbra::TextFader::steadyClock();
+    form1->setAboutBox([owner = form1.get(), clock, cycleStart = clock()] {
+        return new kalimbra::TProposForm(clock, cycleStart, owner);
+    });
     form1->setReportForm(&quickReportImage);
 
     kalimbra::centreOnScreen(form1.get(), QGuiApplication::primaryScreen());

@@ -21,6 +21,7 @@
 #include <QWidget>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "components/fader_timeline.h"
 
@@ -40,6 +41,9 @@ public:
     explicit TextFader(QWidget* parent = nullptr);
     // The cycle starts now, by `clock` (the steady clock when it is empty).
     explicit TextFader(Clock clock, QWidget* parent = nullptr);
+    // The cycle started at `start` by `clock`, which may be before this line
+    // was built.
+    TextFader(Clock clock, std::int64_t start, QWidget* parent);
 
     void setLines(const QStringList& lines);
     QStringList lines() const;
@@ -60,6 +64,8 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    TextFader(Clock clock, std::optional<std::int64_t> start, QWidget* parent);
+
     std::int64_t elapsed() const;
     void step();
     void scheduleNextStep();

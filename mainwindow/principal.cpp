@@ -166,8 +166,8 @@ BarSeries* TForm1::series() {
     return &m_series1;
 }
 
-void TForm1::setAboutBox(QDialog* aboutBox) {
-    m_aboutBox = aboutBox;
+void TForm1::setAboutBox(AboutBoxMaker makeAboutBox) {
+    m_makeAboutBox = std::move(makeAboutBox);
 }
 
 void TForm1::setReportForm(ReportForm* reportForm) {
@@ -222,6 +222,9 @@ void TForm1::Image11Click() {
 }
 
 void TForm1::Image7Click() {
+    if (m_aboutBox == nullptr && m_makeAboutBox) {
+        m_aboutBox = m_makeAboutBox();
+    }
     if (m_aboutBox != nullptr) {
         m_aboutBox->exec();
     }

@@ -9,6 +9,7 @@
 #include <QDate>
 #include <QWidget>
 #include <array>
+#include <functional>
 
 #include "assessment/patient_field.h"
 #include "assessment/patient_sheet.h"
@@ -36,8 +37,10 @@ public:
     // examination date.
     TForm1(const RegionalSettings& settings, QDate today, QWidget* parent = nullptr);
 
-    // The about box that the About command shows.
-    void setAboutBox(QDialog* aboutBox);
+    // Makes the about box that the About command shows, at its first opening;
+    // the box must live as long as the window.
+    using AboutBoxMaker = std::function<QDialog*()>;
+    void setAboutBox(AboutBoxMaker makeAboutBox);
     // The report form that the Print command fills and prints.
     void setReportForm(ReportForm* reportForm);
 
@@ -79,6 +82,7 @@ private:
 
     RegionalSettings m_settings;
     BuiltDesign m_design;
+    AboutBoxMaker m_makeAboutBox;
     QDialog* m_aboutBox = nullptr;
     ReportForm* m_reportForm = nullptr;
     BarSeries m_series1;  // the chart's bars: current and ideal weight

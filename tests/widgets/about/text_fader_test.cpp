@@ -179,6 +179,17 @@ private slots:
         QCOMPARE(m_timer->interval(), 15);
     }
 
+    // A box built after its cycle's start shows the line that cycle reached, as
+    // the box built at the start does.
+    void aBoxBuiltLaterShowsTheLineItsCycleReached() {
+        m_now = 1000 + 3 * 1970 + 400;
+        TProposForm later([this] { return m_now; }, 1000, nullptr);
+        const FaderState reached =
+            later.findChild<TextFader*>(QStringLiteral("TextFader1"))->state();
+        QCOMPARE(reached, m_fader->state());
+        QCOMPARE(reached, (FaderState{3, 2, 56, 0}));
+    }
+
     // Each step repaints the line with the state of that moment.
     void eachStepRepaintsTheLine() {
         m_box->show();

@@ -201,7 +201,7 @@ private slots:
 
     void aboutShowsTheBoxModallyAndNothingRecomputes() {
         QDialog about;
-        m_form->setAboutBox(&about);
+        m_form->setAboutBox([&about] { return &about; });
         field("Edit5")->setText("90");
         bool wasModal = false;
         whenModalShows([&](QWidget* modal) {
@@ -212,6 +212,23 @@ private slots:
         QVERIFY(wasModal);
         QVERIFY(!about.isVisible());
         QCOMPARE(field("FlatEdit")->text(), QStringLiteral("19,05"));
+    }
+
+    // The box is made when About is first chosen, and only then.
+    void theAboutBoxIsMadeAtItsFirstOpening() {
+        QDialog about;
+        int made = 0;
+        m_form->setAboutBox([&] {
+            ++made;
+            return &about;
+        });
+        QCOMPARE(made, 0);
+        whenModalShows([&](QWidget*) { about.reject(); });
+        m_form->Image7Click();
+        QCOMPARE(made, 1);
+        whenModalShows([&](QWidget*) { about.reject(); });
+        m_form->Image7Click();
+        QCOMPARE(made, 1);
     }
 
 private:
