@@ -37,7 +37,7 @@ TextFader::TextFader(Clock clock, std::int64_t start, QWidget* parent)
 TextFader::TextFader(Clock clock, std::optional<std::int64_t> start, QWidget* parent)
     : QWidget(parent),
       m_clock(clock ? std::move(clock) : steadyClock()),
-      m_start(start.value_or(m_clock())),
+      m_start(start ? *start : m_clock()),
       m_stepTimer(new QTimer(this)) {
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
