@@ -26,11 +26,12 @@ const QColor kWhite(255, 255, 255);
 constexpr int kCentredAtTop = Qt::AlignHCenter | Qt::AlignTop;
 constexpr int kTopLeft = Qt::AlignLeft | Qt::AlignTop;
 
-// One control as the design describes it; a null family, a null text or a
-// zero alignment is not checked.
+// One control as the design describes it, its text white when it has a font;
+// a null family, a null text or a zero alignment is not checked.
 void designed(const char* name, QRect box, const char* family = nullptr, int pixelSize = 0,
               bool bold = false, const char* text = nullptr, int alignment = 0) {
     QTest::newRow(name) << box << QString::fromUtf8(family) << pixelSize << bold
+                        << (family != nullptr ? kWhite : QColor())
                         << (text != nullptr ? QString::fromUtf8(text) : QString()) << alignment;
 }
 
@@ -133,12 +134,7 @@ private slots:
     }
 
     void everyControlIsTheOneOfTheDesign_data() {
-        QTest::addColumn<QRect>("box");
-        QTest::addColumn<QString>("family");
-        QTest::addColumn<int>("pixelSize");
-        QTest::addColumn<bool>("bold");
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<int>("alignment");
+        testing::addDesignedControlColumns();
         const char* arial = "Arial";
         designed("Image1", {0, 0, 402, 236});
         designed("Label6", {55, 88, 289, 22}, arial, 16, true, "Ce logiciel a été développé par",
@@ -156,30 +152,7 @@ private slots:
         designed("Image6", {165, 14, 70, 70});
         designed("Label3D4", {40, 4, 323, 77}, "Bookman Old Style", 64, true, "KALimbra");
     }
-    void everyControlIsTheOneOfTheDesign() {
-        const QString name = QString::fromUtf8(QTest::currentDataTag());
-        QFETCH(QRect, box);
-        QFETCH(QString, family);
-        QFETCH(int, pixelSize);
-        QFETCH(bool, bold);
-        QFETCH(QString, text);
-        QFETCH(int, alignment);
-        QWidget* control = m_box->findChild<QWidget*>(name);
-        QVERIFY(control != nullptr);
-        QCOMPARE(control->geometry(), box);
-        if (!family.isNull()) {
-            QCOMPARE(control->font().family(), QFont::substitute(family));
-            QCOMPARE(control->font().pixelSize(), pixelSize);
-            QCOMPARE(control->font().bold(), bold);
-            QCOMPARE(testing::textColour(control), kWhite);
-        }
-        if (!text.isNull()) {
-            QCOMPARE(testing::shownText(control), text);
-        }
-        if (alignment != 0) {
-            QCOMPARE(int(testing::textAlignment(control)), alignment);
-        }
-    }
+    void everyControlIsTheOneOfTheDesign() { testing::checkDesignedControl(m_box.get()); }
 
     void theLinksLightUpAsTheDesignSays() {
         for (const char* name : {"AsUrlLabel2", "AsUrlLabel3"}) {

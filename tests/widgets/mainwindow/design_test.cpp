@@ -111,13 +111,7 @@ private slots:
     }
 
     void everyControlIsTheOneOfTheDesign_data() {
-        QTest::addColumn<QRect>("box");
-        QTest::addColumn<QString>("family");
-        QTest::addColumn<int>("pixelSize");
-        QTest::addColumn<bool>("bold");
-        QTest::addColumn<QColor>("colour");
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<int>("alignment");
+        testing::addDesignedControlColumns();
         const char* arial = "Arial";
         const char* sans = "MS Sans Serif";
         designed("Image1", {0, 0, 633, 472}, sans, 11, false);
@@ -171,31 +165,7 @@ private slots:
         designed("Chart1", {272, 142, 340, 251}, sans, 11, false);
         designed("RichEdit1", {696, 112, 314, 329}, arial, 16, false);
     }
-    void everyControlIsTheOneOfTheDesign() {
-        const QString name = QString::fromUtf8(QTest::currentDataTag());
-        QFETCH(QRect, box);
-        QFETCH(QString, family);
-        QFETCH(int, pixelSize);
-        QFETCH(bool, bold);
-        QFETCH(QColor, colour);
-        QFETCH(QString, text);
-        QFETCH(int, alignment);
-        QWidget* control = m_form->findChild<QWidget*>(name);
-        QVERIFY(control != nullptr);
-        QCOMPARE(control->geometry(), box);
-        QCOMPARE(control->font().family(), QFont::substitute(family));
-        QCOMPARE(control->font().pixelSize(), pixelSize);
-        QCOMPARE(control->font().bold(), bold);
-        if (colour.isValid()) {
-            QCOMPARE(testing::textColour(control), colour);
-        }
-        if (!text.isNull()) {
-            QCOMPARE(testing::shownText(control), text);
-        }
-        if (alignment != 0) {
-            QCOMPARE(int(testing::textAlignment(control)), alignment);
-        }
-    }
+    void everyControlIsTheOneOfTheDesign() { testing::checkDesignedControl(m_form.get()); }
 
     void everyFieldHasTheColoursOfTheDesign_data() {
         QTest::addColumn<QColor>("flat");

@@ -7,6 +7,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 
 #include "components/date_mask_edit.h"
 #include "components/link_label.h"
@@ -54,6 +55,50 @@ inline Qt::Alignment textAlignment(const QWidget* control) {
         return link->alignment();
     }
     return {};
+}
+
+// The columns of a control as the design describes it, one row a control named
+// by its data tag: box, family, pixelSize, bold, colour, text, alignment.
+inline void addDesignedControlColumns() {
+    QTest::addColumn<QRect>("box");
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<int>("pixelSize");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<QColor>("colour");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("alignment");
+}
+
+// Checks the child of `window` that the current row names against the row; a
+// null family, an invalid colour, a null text or a zero alignment is not
+// checked.
+inline void checkDesignedControl(const QWidget* window) {
+    QFETCH(QRect, box);
+    QFETCH(QString, family);
+    QFETCH(int, pixelSize);
+    QFETCH(bool, bold);
+    QFETCH(QColor, colour);
+    QFETCH(QString, text);
+    QFETCH(int, alignment);
+    const QWidget* control =
+        window->findChild<QWidget*>(QString::fromUtf8(QTest::currentDataTag()));
+    QVERIFY(control != nullptr);
+    QCOMPARE(control->geometry(), box);
+    if (!family.isNull()) {
+        // the design's family, resolved to the face standing in for it
+        QCOMPARE(control->font().family(), QFont::substitute(family));
+        QCOMPARE(control->font().pixelSize(), pixelSize);
+        QCOMPARE(control->font().bold(), bold);
+    }
+    if (colour.isValid()) {
+        QCOMPARE(textColour(control), colour);
+    }
+    if (!text.isNull()) {
+        QCOMPARE(shownText(control), text);
+    }
+    if (alignment != 0) {
+        QCOMPARE(int(textAlignment(control)), alignment);
+    }
 }
 
 }  // namespace kalimbra::testing
