@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include "chart/chart_widget.h"
 #include "components/date_mask_edit.h"
@@ -109,9 +110,17 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), field("Edit3"));
         QCOMPARE(m_form->findChild<DateMaskEdit*>("MaskEdit2")->displayText(),
                  QStringLiteral("05/03/24"));
-        // Leaving the date field for the name field runs no check.
+        // Leaving the date field for the name field runs no check: a check
+        // would show its box from the event loop, and this closes it.
+        bool boxShown = false;
+        QTimer::singleShot(40, [&boxShown] {
+            if (QWidget* box = QApplication::activeModalWidget()) {
+                boxShown = true;
+                box->close();
+            }
+        });
         QTest::qWait(50);
-        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+        QVERIFY(!boxShown);
     }
 
     void newThenComputeWithoutASex() {
