@@ -11,65 +11,87 @@
 #include <QDate>
 #include <QGuiApplication>
 #include <QLocale>
-#include <QLoggingCategory>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QTimer>
 #include <QWidget>
+#include <cstring>
 
 #include "assessment/compute.h"
 #include "assessment/patient_field.h"
 #include "chart/chart_painter.h"
+#include "components/benchmark_traces.h"
 #include "components/date_field_rule.h"
 #include "components/design_builder.h"
 #include "components/design_font.h"
 #include "components/regional_settings.h"
-#include "components/spin_value.h"
 #include "components/window_placement.h"
 #include "mainwindow/principal_design.h"
 
 namespace kalimbra {
 
-Q_LOGGING_CATEGORY(firstScreenStartupCategory, "kalimbra.startup", QtWarningMsg)
-
-// Out of line, like the application's: callgrind counts up to its return.
-void __attribute__((noinline)) traceStartupDone() {
-    qCInfo(firstScreenStartupCategory) << "first paint done";
-}
-
 namespace {
 
 constexpr int kFieldTextInset = 3;
 
-// The first screen's patient: the design's sample, computed as the first
-// activation computes it.
+// The first screen's patient: the design's sample as the window shows it
+// once created, computed as the first activation computes it.
 struct SamplePatient {
     QHash<QString, QString> fieldTexts;  // control name -> text
+    QString chartTitle;
     QList<BarPoint> bars;
 };
 
-SamplePatient samplePatient(const RegionalSettings& settings) {
+const DesignRow& designRow(const char* name) {
+    for (const DesignRow& row : mainWindowDesign()) {
+        if (std::strcmp(row.name, name) == 0) {
+            return row;
+        }
+    }
+    qFatal("No row of the design is named %s", name);
+}
+
+QString startText(const FieldControl& control, const RegionalSettings& settings) {
     const auto dateText = [&settings](QDate date) {
-        return fitDateFieldText(date.toString(settings.shortDateFormat), settings.dateSeparator)
-            .toStdString();
+        return fitDateFieldText(date.toString(settings.shortDateFormat), settings.dateSeparator);
     };
+    const DesignRow& row = designRow(control.control);
+    switch (control.field) {
+        case PatientField::BirthDate:
+            return dateText(kSampleBirthDate);
+        case PatientField::ExamDate:
+            return dateText(QDate::currentDate());
+        case PatientField::Sex:
+            return QString::fromUtf8(row.items.front());  // selected at creation
+        case PatientField::Height:
+        case PatientField::Weight:
+            return numberFieldStartText(row, settings);
+        default:
+            return QString::fromUtf8(row.text);
+    }
+}
+
+BarPoint barPoint(double position, double weight, const BarLook& bar) {
+    return {position, weight, QString::fromLatin1(bar.label), QColor::fromRgba(bar.colour)};
+}
+
+SamplePatient samplePatient(const RegionalSettings& settings) {
     PatientSheet sheet;
-    sheet.NameText = "BOULIMIC";
-    sheet.FirstNameText = "Maxime";
-    sheet.BirthDateText = dateText(QDate(1977, 6, 17));
-    sheet.ExamDateText = dateText(QDate::currentDate());
-    sheet.SexText = "Masculin";
-    sheet.HeightText = writeWholeFieldValue(167).toStdString();
-    sheet.WeightText = writeDecimalFieldValue(81.8L, settings).toStdString();
+    for (const FieldControl& control : mainWindowFieldControls()) {
+        sheet.*patientFields()[static_cast<std::size_t>(control.field)].text =
+            startText(control, settings).toStdString();
+    }
     const ComputeResult result = Compute(sheet, settings.decimalSeparatorCode());
 
     SamplePatient patient;
-    for (const FieldControl& field : mainWindowFieldControls()) {
-        const auto& text = sheet.*patientFields()[static_cast<std::size_t>(field.field)].text;
-        patient.fieldTexts.insert(QString::fromLatin1(field.control), QString::fromStdString(text));
+    for (const FieldControl& control : mainWindowFieldControls()) {
+        const auto& text = sheet.*patientFields()[static_cast<std::size_t>(control.field)].text;
+        patient.fieldTexts.insert(QString::fromLatin1(control.control),
+                                  QString::fromStdString(text));
     }
-    patient.bars = {{0, result.CurrentWeight, QStringLiteral("ACTUEL"), QColor(126, 93, 126)},
-                    {1, result.Figures->IdealWeight, QStringLiteral("IDEAL"), QColor(255, 128, 0)}};
+    patient.chartTitle = QString::fromStdString(sheet.NameText + ' ' + sheet.FirstNameText);
+    patient.bars = {barPoint(0, result.CurrentWeight, kCurrentWeightBar),
+                    barPoint(1, result.Figures->IdealWeight, kIdealWeightBar)};
     return patient;
 }
 
@@ -112,8 +134,7 @@ private:
                 painter.save();
                 painter.translate(row.box.topLeft());
                 paintChart(painter, QRectF(QPointF(), row.box.size()), m_chartStyle, m_patient.bars,
-                           m_patient.fieldTexts.value(QStringLiteral("Edit3")) + QLatin1Char(' ') +
-                               m_patient.fieldTexts.value(QStringLiteral("Edit4")));
+                           m_patient.chartTitle);
                 painter.restore();
                 break;
             default:

@@ -97,8 +97,7 @@ SpinField* createSpinField(const DesignRow& row, QWidget* window,
     configureField(field, row.field);
     field->setRange(row.spin.minimum, row.spin.maximum);
     field->setStep(row.spin.step);
-    const Extended value = row.spin.startValue;
-    field->setText(whole ? writeWholeFieldValue(value) : writeDecimalFieldValue(value, *settings));
+    field->setText(numberFieldStartText(row, *settings));
     return field;
 }
 
@@ -183,6 +182,12 @@ BuiltDesign buildRows(QWidget* window, std::span<const DesignRow> rows,
 
 QFont fontOf(const DesignFont& font) {
     return designFont(font.family, font.size, font.bold);
+}
+
+QString numberFieldStartText(const DesignRow& row, const RegionalSettings& settings) {
+    const Extended value = row.spin.startValue;
+    return row.kind == Kind::WholeSpinField ? writeWholeFieldValue(value)
+                                            : writeDecimalFieldValue(value, settings);
 }
 
 BuiltDesign::BuiltDesign(std::span<const DesignRow> rows, std::vector<QWidget*> controls)

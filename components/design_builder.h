@@ -23,6 +23,9 @@ struct RegionalSettings;
 using OwnControlMaker = std::function<QWidget*(const DesignRow& row, QWidget* window)>;
 
 QFont fontOf(const DesignFont& font);
+// What a number field's row shows once built: its start value, written as the
+// field writes it.
+QString numberFieldStartText(const DesignRow& row, const RegionalSettings& settings);
 
 // The controls built from a design table, found by their rows' names without
 // a search through the window's children.

@@ -42,7 +42,6 @@ const QString kCopyQuestion =
     QStringLiteral("Copier la fiche vers le presse papiers ?") + QString(9, QLatin1Char(' '));
 const QString kPrintQuestion =
     QStringLiteral("Imprimer le contenu de la fiche en cours ?") + QString(9, QLatin1Char(' '));
-const QDate kBirthDateAtStart(1977, 6, 17);
 constexpr int kCornerEllipse = 118;
 constexpr QSize kIconSize(32, 32);
 
@@ -50,10 +49,9 @@ constexpr QSize kIconSize(32, 32);
 const QString kNewHeightText = QStringLiteral("000");
 const QString kNewWeightText = QStringLiteral("00,00");
 
-const QString kCurrentBarLabel = QStringLiteral("ACTUEL");
-const QString kIdealBarLabel = QStringLiteral("IDEAL");
-const QColor kCurrentBarColour(126, 93, 126);
-const QColor kIdealBarColour(255, 128, 0);
+void addBar(BarSeries& series, double weight, const BarLook& bar) {
+    series.add(weight, QString::fromLatin1(bar.label), QColor::fromRgba(bar.colour));
+}
 
 QString fromUtf8(const std::string& text) {
     return QString::fromStdString(text);
@@ -138,7 +136,7 @@ void TForm1::FormCreate(QDate today) {
     setChartTitle();
     // Written in the short date format, like the exam date, so that the date
     // separator of any settings finds its place in the field.
-    m_maskEdit1->setDateText(kBirthDateAtStart.toString(m_settings.shortDateFormat));
+    m_maskEdit1->setDateText(kSampleBirthDate.toString(m_settings.shortDateFormat));
     m_maskEdit2->setDateText(today.toString(m_settings.shortDateFormat));
     m_flatComboBox1->setCurrentIndex(0);
 }
@@ -245,8 +243,8 @@ void TForm1::showComputedTexts(const PatientSheet& sheet) {
 
 void TForm1::showBars(double currentWeight, double idealWeight) {
     m_series1.clear();
-    m_series1.add(currentWeight, kCurrentBarLabel, kCurrentBarColour);
-    m_series1.add(idealWeight, kIdealBarLabel, kIdealBarColour);
+    addBar(m_series1, currentWeight, kCurrentWeightBar);
+    addBar(m_series1, idealWeight, kIdealWeightBar);
 }
 
 void TForm1::setChartTitle() {

@@ -10,6 +10,7 @@
 // builder creates the controls from it; the design test walks the same rows.
 #pragma once
 
+#include <QDate>
 #include <QSize>
 #include <span>
 
@@ -23,6 +24,17 @@ inline constexpr QSize kMainWindowSize{633, 472};
 inline constexpr DesignFont kFieldFont{"MS Sans Serif", 11, false};
 
 std::span<const DesignRow> mainWindowDesign();
+
+// The sample patient's birth date, which the window shows from its creation.
+inline const QDate kSampleBirthDate(1977, 6, 17);
+
+// The chart's two bars, the current weight's then the ideal weight's.
+struct BarLook {
+    const char* label;
+    QRgb colour;
+};
+inline constexpr BarLook kCurrentWeightBar{"ACTUEL", DesignColour::kMauve};
+inline constexpr BarLook kIdealWeightBar{"IDEAL", 0xFFFF8000};  // RGB 255, 128, 0
 
 // The control that shows each field of the patient sheet.
 struct FieldControl {
