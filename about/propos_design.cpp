@@ -8,46 +8,21 @@ namespace kalimbra {
 namespace {
 
 using Kind = DesignKind;
+using namespace DesignAlignment;
 using namespace DesignColour;
 
 constexpr DesignFont kCreditFont{"Arial", 16, true};
-constexpr Qt::Alignment kCentredAtTop = Qt::AlignHCenter | Qt::AlignTop;
-constexpr Qt::Alignment kTopLeft = Qt::AlignLeft | Qt::AlignTop;
 constexpr Qt::Alignment kLeftCentred = Qt::AlignLeft | Qt::AlignVCenter;
 
 constexpr DesignRow text(const char* name, QRect box, DesignFont font, Qt::Alignment alignment,
                          const char* caption) {
-    return {.name = name,
-            .kind = Kind::Label,
-            .box = box,
-            .font = font,
-            .colour = kWhite,
-            .text = caption,
-            .alignment = alignment};
+    return labelRow(name, box, font, kWhite, alignment, caption);
 }
 
 constexpr DesignRow link(const char* name, QRect box, Qt::Alignment alignment, const char* caption,
                          const char* target, const char* accessibleName) {
-    return {.name = name,
-            .kind = Kind::LinkLabel,
-            .box = box,
-            .font = {"Arial", 16, false},
-            .colour = kWhite,
-            .text = caption,
-            .accessibleName = accessibleName,
-            .alignment = alignment,
-            .target = target,
-            .hoverColour = kPaleYellow};
-}
-
-constexpr DesignRow picture(const char* name, QRect box, const char* resource, QSize size,
-                            bool centred) {
-    return {.name = name,
-            .kind = Kind::Picture,
-            .box = box,
-            .picture = resource,
-            .pictureSize = size,
-            .centred = centred};
+    return linkRow(name, box, {"Arial", 16, false}, kWhite, alignment, caption, target,
+                   accessibleName);
 }
 
 constexpr DesignRow fadingLine(const char* name, QRect box) {
@@ -60,7 +35,7 @@ constexpr DesignRow fadingLine(const char* name, QRect box) {
 
 // clang-format off
 constexpr DesignRow kRows[] = {
-    picture("Image1",        {0, 0, 402, 236},    ":/pictures/about_background.svg", {400, 235}, true),
+    pictureRow("Image1",     {0, 0, 402, 236},    ":/pictures/about_background.svg", {400, 235}, true),
     text("Label6",           {55, 88, 289, 22},   kCreditFont, kCentredAtTop, "Ce logiciel a été développé par"),
     text("Label5",           {55, 108, 289, 22},  {"Arial", 21, false}, kCentredAtTop, "Dr Claire Fontaine"),
     text("Label2",           {55, 132, 289, 22},  {"Arial", 16, false}, kCentredAtTop, "Endocrinologue"),
@@ -69,7 +44,7 @@ constexpr DesignRow kRows[] = {
     link("AsUrlLabel2",      {133, 176, 200, 18}, kLeftCentred, "c.fontaine@example.org", "mailto:c.fontaine@example.org", "Écrire à l'auteur"),
     link("AsUrlLabel3",      {141, 198, 206, 18}, kTopLeft, "https://fontaine.example.org", "https://fontaine.example.org", "Site Web de l'auteur"),
     text("Label4",           {58, 198, 77, 19},   kCreditFont, kTopLeft, "Site Web :"),
-    picture("Image6",        {165, 14, 70, 70},   ":/pictures/logo.svg", {70, 70}, false),
+    pictureRow("Image6",     {165, 14, 70, 70},   ":/pictures/logo.svg", {70, 70}),
     shadowTitle("Label3D4",  {40, 4, 323, 77},    "KALimbra"),
 };
 // clang-format on

@@ -104,4 +104,48 @@ constexpr DesignRow shadowTitle(const char* name, QRect box, const char* caption
             .shadowSize = 3};
 }
 
+// The alignments both windows give their captions.
+namespace DesignAlignment {
+inline constexpr Qt::Alignment kTopLeft = Qt::AlignLeft | Qt::AlignTop;
+inline constexpr Qt::Alignment kCentredAtTop = Qt::AlignHCenter | Qt::AlignTop;
+}  // namespace DesignAlignment
+
+// Rows of the kinds both windows hold.
+constexpr DesignRow pictureRow(const char* name, QRect box, const char* resource, QSize size,
+                               bool centred = false) {
+    return {.name = name,
+            .kind = DesignKind::Picture,
+            .box = box,
+            .picture = resource,
+            .pictureSize = size,
+            .centred = centred};
+}
+
+constexpr DesignRow labelRow(const char* name, QRect box, DesignFont font, QRgb colour,
+                             Qt::Alignment alignment, const char* caption) {
+    return {.name = name,
+            .kind = DesignKind::Label,
+            .box = box,
+            .font = font,
+            .colour = colour,
+            .text = caption,
+            .alignment = alignment};
+}
+
+// A link lights up pale yellow and underlined under the pointer.
+constexpr DesignRow linkRow(const char* name, QRect box, DesignFont font, QRgb colour,
+                            Qt::Alignment alignment, const char* caption, const char* target,
+                            const char* accessibleName) {
+    return {.name = name,
+            .kind = DesignKind::LinkLabel,
+            .box = box,
+            .font = font,
+            .colour = colour,
+            .text = caption,
+            .accessibleName = accessibleName,
+            .alignment = alignment,
+            .target = target,
+            .hoverColour = DesignColour::kPaleYellow};
+}
+
 }  // namespace kalimbra

@@ -12,12 +12,11 @@ namespace kalimbra {
 namespace {
 
 using Kind = DesignKind;
+using namespace DesignAlignment;
 using namespace DesignColour;
 
 constexpr DesignFont kCaptionFont{"Arial", 11, false};
 constexpr Qt::Alignment kCentred = Qt::AlignCenter;
-constexpr Qt::Alignment kTopLeft = Qt::AlignLeft | Qt::AlignTop;
-constexpr Qt::Alignment kCentredAtTop = Qt::AlignHCenter | Qt::AlignTop;
 constexpr Qt::Alignment kUnitAlignment = Qt::AlignRight | Qt::AlignVCenter;
 constexpr QSize kCommandPicture{48, 25};
 constexpr const char* kSexes[] = {kMaleSex, kFemaleSex};
@@ -30,33 +29,9 @@ constexpr FieldLook kResult{.colorFlat = kLightYellow,
                             .readOnly = true,
                             .dragAutomatic = true};
 
-constexpr DesignRow picture(const char* name, QRect box, const char* resource, QSize size) {
-    return {
-        .name = name, .kind = Kind::Picture, .box = box, .picture = resource, .pictureSize = size};
-}
-
-constexpr DesignRow text(const char* name, QRect box, DesignFont font, QRgb colour,
-                         Qt::Alignment alignment, const char* caption) {
-    return {.name = name,
-            .kind = Kind::Label,
-            .box = box,
-            .font = font,
-            .colour = colour,
-            .text = caption,
-            .alignment = alignment};
-}
-
 constexpr DesignRow mailLink(const char* name, QRect box, const char* address, const char* target) {
-    return {.name = name,
-            .kind = Kind::LinkLabel,
-            .box = box,
-            .font = {"Arial", 19, false},
-            .colour = kCream,
-            .text = address,
-            .accessibleName = "Écrire à l'auteur",
-            .alignment = kCentred,
-            .target = target,
-            .hoverColour = kPaleYellow};
+    return linkRow(name, box, {"Arial", 19, false}, kCream, kCentred, address, target,
+                   "Écrire à l'auteur");
 }
 
 constexpr DesignRow command(const char* name, QRect box, const char* resource,
@@ -70,19 +45,19 @@ constexpr DesignRow command(const char* name, QRect box, const char* resource,
 }
 
 constexpr DesignRow commandCaption(const char* name, QRect box, const char* caption) {
-    return text(name, box, kCaptionFont, kWhite, kCentred, caption);
+    return labelRow(name, box, kCaptionFont, kWhite, kCentred, caption);
 }
 
 constexpr DesignRow fieldCaption(const char* name, QRect box, const char* caption,
                                  const char* field) {
     DesignRow row =
-        text(name, box, kCaptionFont, kWhite, Qt::AlignLeft | Qt::AlignVCenter, caption);
+        labelRow(name, box, kCaptionFont, kWhite, Qt::AlignLeft | Qt::AlignVCenter, caption);
     row.buddy = field;
     return row;
 }
 
 constexpr DesignRow unit(const char* name, QRect box, const char* caption) {
-    return text(name, box, kCaptionFont, kWhite, kUnitAlignment, caption);
+    return labelRow(name, box, kCaptionFont, kWhite, kUnitAlignment, caption);
 }
 
 constexpr DesignRow field(const char* name, Kind kind, QRect box, FieldLook look,
@@ -129,11 +104,11 @@ constexpr DesignRow own(const char* name, Kind kind, QRect box, DesignFont font,
 // clang-format off
 constexpr DesignRow kRows[] = {
     // background and decorations
-    picture("Image1",        {0, 0, 633, 472},     ":/pictures/main_background.svg", {634, 473}),
+    pictureRow("Image1",     {0, 0, 633, 472},     ":/pictures/main_background.svg", {634, 473}),
     shadowTitle("Label3D4",  {28, 14, 333, 83},    "KALimbra"),
-    text("Label21",          {30, 92, 283, 25},    {"Arial", 24, false}, kCream, kTopLeft, "Calcul du poids idéal"),
-    picture("Image6",        {546, 18, 70, 70},    ":/pictures/logo.svg", {70, 70}),
-    text("Label1",           {60, 414, 513, 25},   {"Arial", 16, true}, kCream, kCentredAtTop, "Logiciel conçu par le Dr Claire Fontaine"),
+    labelRow("Label21",      {30, 92, 283, 25},    {"Arial", 24, false}, kCream, kTopLeft, "Calcul du poids idéal"),
+    pictureRow("Image6",     {546, 18, 70, 70},    ":/pictures/logo.svg", {70, 70}),
+    labelRow("Label1",       {60, 414, 513, 25},   {"Arial", 16, true}, kCream, kCentredAtTop, "Logiciel conçu par le Dr Claire Fontaine"),
     mailLink("AsUrlLabel2",  {194, 432, 245, 25},  "c.fontaine@example.org", "mailto:c.fontaine@example.org"),
 
     // command pictures and their captions
