@@ -83,7 +83,6 @@ private slots:
         QCOMPARE(kalimbra::testing::turnWheel(list, angle), focused);
         QCOMPARE(list->currentIndex(), index);
         QCOMPARE(QApplication::focusWidget(), focus);
-        QVERIFY((list->focusPolicy() & Qt::WheelFocus) != Qt::WheelFocus);
     }
 
     void choosesFromTheListOnly_data() {

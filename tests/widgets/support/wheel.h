@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 KALIMBRA contributors
 
-// Turns the mouse wheel over the middle of a widget, as the window delivers a
-// turn to the widget under the pointer. Returns whether the widget took the
-// turn; a turn it leaves goes on to its parent.
+// Turns the mouse wheel over the middle of a widget, as the window system
+// delivers a turn to the widget under the pointer: a spontaneous event, so Qt
+// gives the wheel focus to a widget that takes it that way, and a turn the
+// widget leaves goes on to its parent. Returns whether the turn was taken.
 #pragma once
 
+#include <QtTest/qtestspontaneevent.h>
 #include <QApplication>
 #include <QWheelEvent>
 #include <QWidget>
@@ -18,7 +20,8 @@ inline bool turnWheel(QWidget* widget, int angle) {
     const QPointF centre = QRectF(widget->rect()).center();
     QWheelEvent turn(centre, widget->mapToGlobal(centre), QPoint(), QPoint(0, angle), Qt::NoButton,
                      Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(widget, &turn);
+    QSpontaneKeyEvent::setSpontaneous(&turn);
+    QCoreApplication::instance()->notify(widget, &turn);
     return turn.isAccepted();
 }
 
