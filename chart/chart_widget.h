@@ -3,7 +3,8 @@
 
 // The chart widget: paints its series with the chart painter under its title,
 // repaints when the series changes, takes no zoom or panning, and reports
-// mouse presses and wheel turns to its owner (the wheel never scrolls it).
+// mouse presses to its owner; it takes every wheel turn, which never scrolls
+// it.
 // It opens no context menu and passes none on to its parent.
 #pragma once
 

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 KALIMBRA contributors
 
-// Our Qt layer in place of the component packs: flat fields, spin fields, the
-// masked date field, pick list, picture button, shadowed label, link label,
-// window shape and the general error box. It may use Qt and the assessment;
-// it knows nothing of the application's windows.
+// Our Qt layer in place of the component packs: the design vocabulary and its
+// builder, flat fields, spin fields, the masked date field, pick list, picture
+// button, shadowed label, link label, fading line, shaped and placed windows,
+// the question and the general error box. It may use Qt, the X11 client library and
+// the assessment; it knows nothing of the application's windows.
 //
 // This header: the user's regional settings, read once at start-up and handed
 // to whoever needs them as a value.

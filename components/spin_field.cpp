@@ -54,7 +54,6 @@ private:
 
 constexpr int kBorderWidth = 1;
 // The angle of one notch of a mouse wheel, in eighths of a degree.
-constexpr int kWheelNotch = 120;
 
 }  // namespace
 
@@ -141,8 +140,8 @@ void SpinField::wheelEvent(QWheelEvent* event) {
         return;
     }
     m_wheelRemainder += event->angleDelta().y();
-    const int notches = m_wheelRemainder / kWheelNotch;
-    m_wheelRemainder -= notches * kWheelNotch;
+    const int notches = m_wheelRemainder / QWheelEvent::DefaultDeltasPerStep;
+    m_wheelRemainder -= notches * QWheelEvent::DefaultDeltasPerStep;
     if (notches != 0) {
         stepBy(notches * m_step);
     }

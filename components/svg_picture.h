@@ -3,9 +3,9 @@
 
 // A picture drawn from its SVG master, read when it first paints (a picture
 // of a hidden window costs nothing until it shows), rendered at the exact
-// pixel size times the device pixel ratio and cached until the ratio changes: from the box's
-// top-left corner and clipped to it, or centred in it, and optionally only
-// inside an outline, antialiased at its edge. Takes no focus and passes mouse
+// pixel size times the device pixel ratio and cached until the ratio changes:
+// from the box's top-left corner and clipped to it, or centred in it, and
+// optionally only inside an outline, antialiased at its edge. Takes no focus and passes mouse
 // presses and context-menu requests to its parent.
 #pragma once
 

@@ -26,8 +26,6 @@ TextFader::Clock TextFader::steadyClock() {
     };
 }
 
-TextFader::TextFader(QWidget* parent) : TextFader(steadyClock(), parent) {}
-
 TextFader::TextFader(Clock clock, QWidget* parent)
     : TextFader(std::move(clock), std::nullopt, parent) {}
 

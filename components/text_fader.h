@@ -38,7 +38,6 @@ public:
 
     static Clock steadyClock();
 
-    explicit TextFader(QWidget* parent = nullptr);
     // The cycle starts now, by `clock` (the steady clock when it is empty).
     explicit TextFader(Clock clock, QWidget* parent = nullptr);
     // The cycle started at `start` by `clock`, which may be before this line

@@ -43,7 +43,7 @@ const VisibleCase kVisibleCases[] = {
     {"a NUL in the middle: the rest is kept", QStringView(u"'90\0XYZ' n'est pas", 18).toString(),
      u"'90\uFFFDXYZ' n'est pas."_qs},
     {"every NUL", QStringView(u"\0A\0", 3).toString(), u"\uFFFDA\uFFFD"_qs},
-    {"a NUL at the end comes before the full stop", QStringView(u"Texte\0", 6).toString(),
+    {"a NUL at the end: no full stop after it", QStringView(u"Texte\0", 6).toString(),
      u"Texte\uFFFD"_qs},
     {"markup is left as it is", u"<h1>GROS</h1>"_qs, u"<h1>GROS</h1>."_qs},
 };
