@@ -9,8 +9,6 @@
 #include "print_queue_fixture.h"
 #include "printsheet/impression.h"
 #include "printsheet/impression_design.h"
-#include "printsheet/sheet_document.h"
-#include "printsheet/sheet_painter.h"
 #include "sheet_fixture.h"
 
 namespace kalimbra {
@@ -46,14 +44,9 @@ private slots:
         BarSeries main;
         TQuickReportImage report(&main, frenchSettings());
         fillSampleValues(report);
-        const QByteArray document = sheetPdf(report.content());
-        QVERIFY(document.startsWith("%PDF-"));
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("sheet.pdf"));
-        QFile file(pdf);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(document);
-        file.close();
+        QVERIFY(writeSheetPdf(report.content(), pdf));
 
         const PdfInfo info = pdfInfo(pdf);
         QCOMPARE(info.pages, 1);

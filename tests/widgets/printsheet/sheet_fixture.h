@@ -2,11 +2,14 @@
 // SPDX-FileCopyrightText: 2026 KALIMBRA contributors
 
 // What the printed sheet's tests share: the start-up's font substitutions,
-// the sample patient, and reading a PDF back through poppler-utils
-// (pdftotext -bbox gives each word's box in points from the top-left).
+// the sample patient, the sheet's print document written to a file, and
+// reading a PDF back through poppler-utils (pdftotext -bbox gives each word's
+// box in points from the top-left).
 #pragma once
 
+#include <QByteArray>
 #include <QColor>
+#include <QFile>
 #include <QFont>
 #include <QImage>
 #include <QList>
@@ -23,6 +26,7 @@
 #include "components/regional_settings.h"
 #include "printsheet/impression.h"
 #include "printsheet/impression_design.h"
+#include "printsheet/sheet_document.h"
 #include "tests/widgets/support/regional_fixtures.h"
 
 namespace kalimbra::testing {
@@ -59,6 +63,15 @@ inline void fillSampleValues(TQuickReportImage& report) {
     for (const ValueText& value : kSampleValues) {
         setBoxText(report, value.box, QString::fromUtf8(value.text));
     }
+}
+
+// Writes the document a print sends for `content` to `path`; false when it
+// could not be made or written.
+[[nodiscard]] inline bool writeSheetPdf(const SheetContent& content, const QString& path) {
+    const QByteArray document = sheetPdf(content);
+    QFile file(path);
+    return document.startsWith("%PDF-") && file.open(QIODevice::WriteOnly) &&
+           file.write(document) == document.size();
 }
 
 inline QByteArray runToolBytes(const QString& program, const QStringList& arguments) {

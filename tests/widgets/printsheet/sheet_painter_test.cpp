@@ -3,7 +3,6 @@
 
 #include <QImage>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -18,14 +17,6 @@ namespace kalimbra {
 using namespace kalimbra::testing;
 
 namespace {
-
-void renderPdf(const SheetContent& content, const QString& path) {
-    QPdfWriter writer(path);
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
-    writer.setResolution(1200);
-    QPainter painter(&writer);
-    paintSheet(painter, content);
-}
 
 QImage renderImage(const SheetContent& content, int dpi) {
     const QSize size(qRound(210 / 25.4 * dpi), qRound(297 / 25.4 * dpi));
@@ -50,8 +41,9 @@ QString printedOfBox(const QList<PdfWord>& words, const char* name) {
 
 }  // namespace
 
-// Renders the sample sheet to a PDF and an image and reads back what a printer
-// would get: the texts with their places, the picture, the colours.
+// Renders the sample sheet to its print document and to an image and reads
+// back what a printer would get: the texts with their places, the picture,
+// the colours.
 class SheetPainterTest : public QObject {
     Q_OBJECT
 
@@ -63,7 +55,7 @@ private slots:
         addSampleBars(m_main);
         fillSampleValues(*m_report);
         const QString pdf = m_dir.filePath(QStringLiteral("sample.pdf"));
-        renderPdf(m_report->content(), pdf);
+        QVERIFY(writeSheetPdf(m_report->content(), pdf));
         m_info = pdfInfo(pdf);
         m_words = pdfWords(pdf);
         QVERIFY(!m_words.isEmpty());
@@ -136,7 +128,7 @@ private slots:
         main.add(1234.5, QStringLiteral("ACTUEL"), QColor(126, 93, 126));
         TQuickReportImage report(&main, americanSettings());
         const QString pdf = m_dir.filePath(QStringLiteral("american.pdf"));
-        renderPdf(report.content(), pdf);
+        QVERIFY(writeSheetPdf(report.content(), pdf));
         QStringList inChart;
         for (const PdfWord& word : pdfWords(pdf)) {
             if (findReportElement("QRChart1")->box.contains(word.mm)) {
@@ -172,7 +164,7 @@ private slots:
         fillSampleValues(report);
         setBoxText(report, box.toUtf8().constData(), value);
         const QString pdf = m_dir.filePath(box + QStringLiteral(".pdf"));
-        renderPdf(report.content(), pdf);
+        QVERIFY(writeSheetPdf(report.content(), pdf));
         const QList<PdfWord> words = pdfWords(pdf);
         QCOMPARE(printedOfBox(words, box.toUtf8().constData()), printed);
         // The rest is printed nowhere, and the row's caption and unit stay.
