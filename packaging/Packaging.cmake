@@ -51,7 +51,6 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME kalimbra)
 set(CPACK_PACKAGE_VENDOR "Dr Claire Fontaine")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "calcul du poids idéal / ideal weight calculation")
 set(CPACK_PACKAGE_DESCRIPTION [=[
 Pour un patient, Kalimbra calcule le poids idéal à partir de la taille et du

@@ -77,13 +77,6 @@ inline int jobsTakenByTheScheduler() {
     return static_cast<int>(out.split(QLatin1Char('\n'), Qt::SkipEmptyParts).size());
 }
 
-// The scheduler's state, as lpstat tells it, e.g. "scheduler is running".
-inline QString schedulerState() {
-    QString out;
-    runClient(QStringLiteral("lpstat"), {QStringLiteral("-r")}, &out);
-    return out.trimmed();
-}
-
 // Prints the report and waits until that print has ended; the message of a
 // failed print, empty when it succeeded.
 inline QString printAndWait(TQuickReportImage& report, int timeoutMs = 60000) {
