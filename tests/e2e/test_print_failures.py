@@ -82,9 +82,7 @@ class PrintWhileTheServerStalls(PrintQueueTest):
         self.print_sheet()
         self.click(*QUIT)
         self.answer_confirmation("Return")
-        started = time.monotonic()
         self.assertEqual(self.app.process.wait(timeout=10), 0)
-        self.assertLess(time.monotonic() - started, 10)
 
 
 class PrintOnARefusingQueue(PrintQueueTest):

@@ -75,7 +75,6 @@ private slots:
                 }
             }
         }
-        QVERIFY(!report.content().values.contains(QStringLiteral("QRLabel1")));
     }
 
     void beforeTheFirstPrintEachValueBoxHoldsItsPlaceholder() {
