@@ -16,7 +16,7 @@ using namespace kalimbra::testing;
 
 namespace {
 
-// The scheduler's process, from the pid file the private queue keeps.
+// The scheduler's process, as python3 -m print_queue hands it in KALIMBRA_CUPSD_PID.
 pid_t schedulerPid() {
     return static_cast<pid_t>(qEnvironmentVariableIntValue("KALIMBRA_CUPSD_PID"));
 }
@@ -153,8 +153,9 @@ private slots:
         QCOMPARE(::kill(schedulerPid(), SIGSTOP), 0);
         report.print({});
         QTest::qWait(3000);
-        QVERIFY(report.isPrinting());
+        const bool printing = report.isPrinting();
         QCOMPARE(::kill(schedulerPid(), SIGCONT), 0);
+        QVERIFY(printing);
         QTRY_VERIFY_WITH_TIMEOUT(!report.isPrinting(), 60000);
         QCOMPARE(jobsTakenByTheScheduler(), before + 1);
     }
