@@ -10,8 +10,9 @@ question and waits for the "kalimbra.print" line, which
 kalimbra::tracePrintDone() writes on the print's worker thread once the
 scheduler has taken the whole job. The line carries the application's
 monotonic clock, so the figure is the time from just before the Enter key is
-sent to the job being handed over (it includes starting xdotool, whose own cost is printed beside it).
-Also: the captured job's size and the time until the backend has it.
+sent to the job being handed over (it includes starting xdotool, whose own
+cost is printed beside it). Also: the captured job's size and the time until
+the backend has it.
 
   bench/print_bench.py build/release/app/kalimbra [--rounds 20]
 

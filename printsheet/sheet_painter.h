@@ -3,11 +3,11 @@
 
 // Unit Impression: the sheet painter.
 //
-// This header: draws the whole sheet on any paint device (a printer, a PDF
-// writer, an image) through a millimetre-to-device transform: the content
-// block's white background, then every element of the design at its place:
-// each text on its box's opaque background as one line from the box's top
-// edge, a value shortened by the text-fitting rule, a fixed text whole.
+// This header: draws the whole sheet on any paint device through a
+// millimetre-to-device transform: the content block's white background, then
+// every element of the design at its place: each text on its box's opaque
+// background as one line from the box's top edge, a value shortened by the
+// text-fitting rule, a fixed text whole.
 #pragma once
 
 #include <QHash>
