@@ -109,8 +109,10 @@ private:
     bool m_timedOut = false;
 };
 
-bool lastRequestSucceeded() {
-    return cups().cupsLastError() <= IPP_STATUS_OK_CONFLICTING;
+// The successful statuses: ok, and ok with attributes ignored, substituted or
+// conflicting.
+bool succeeded(ipp_status_t status) {
+    return status <= IPP_STATUS_OK_CONFLICTING;
 }
 
 // Whether the scheduler has any queue at all; only meaningful when the
@@ -135,7 +137,8 @@ PrintOutcome noDefaultDestination(const Conversation& conversation) {
     if (conversation.cutShort()) {
         return conversation.failure();
     }
-    if (!lastRequestSucceeded() && cups().cupsLastError() != IPP_STATUS_ERROR_NOT_FOUND) {
+    const ipp_status_t status = cups().cupsLastError();
+    if (!succeeded(status) && status != IPP_STATUS_ERROR_NOT_FOUND) {
         return conversation.failure();
     }
     return failed(any ? kNoDefaultPrinter : kNoPrinter);
@@ -163,7 +166,7 @@ bool sendDocument(const Conversation& conversation, const char* queue, int job,
             return false;
         }
     }
-    return cups().cupsFinishDocument(conversation.http(), queue) <= IPP_STATUS_OK_CONFLICTING;
+    return succeeded(cups().cupsFinishDocument(conversation.http(), queue));
 }
 
 PrintOutcome submitJob(const Conversation& conversation, const char* queue, const QByteArray& name,
