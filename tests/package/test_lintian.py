@@ -5,16 +5,12 @@
 error and no warning. A tag that cannot be avoided belongs in the package's
 lintian overrides with a comment saying why, never silenced here."""
 
-import glob
 import os
 import re
-import shutil
 import subprocess
-import tempfile
 import unittest
 
-BUILD = os.environ.get("KALIMBRA_BUILD_DIR", "")
-CPACK = os.environ.get("KALIMBRA_CPACK", "cpack")
+from package_build import BUILD, make_deb
 
 
 def run(*command):
@@ -26,14 +22,7 @@ class Lintian(unittest.TestCase):
     def setUp(self):
         if not BUILD:
             self.fail("KALIMBRA_BUILD_DIR names no build tree")
-        work = tempfile.mkdtemp(prefix="kalimbra-lintian-")
-        self.addCleanup(shutil.rmtree, work, ignore_errors=True)
-        made = run(CPACK, "-G", "DEB", "-B", work,
-                   "--config", os.path.join(BUILD, "CPackConfig.cmake"))
-        self.assertEqual(made.returncode, 0, made.stdout + made.stderr)
-        debs = glob.glob(os.path.join(work, "*.deb"))
-        self.assertEqual(len(debs), 1, debs)
-        self.deb = debs[0]
+        _, self.deb = make_deb("kalimbra-lintian-", self.addCleanup)
 
     def test_reports_no_error_and_no_warning(self):
         result = run("lintian", "--tag-display-limit", "0", "--fail-on", "error,warning",

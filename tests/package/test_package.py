@@ -12,7 +12,6 @@ installed is never touched.
 """
 
 import configparser
-import glob
 import gzip
 import os
 import re
@@ -27,12 +26,11 @@ import xml.etree.ElementTree as ElementTree
 import zlib
 
 from kalimbra_e2e import WINDOW, Application, XServer
+from package_build import BUILD, make_deb
 
 PACKAGE = "kalimbra"
 SOURCE = os.environ.get("KALIMBRA_SOURCE_DIR", "")
-BUILD = os.environ.get("KALIMBRA_BUILD_DIR", "")
 VERSION = os.environ.get("KALIMBRA_VERSION", "")
-CPACK = os.environ.get("KALIMBRA_CPACK", "cpack")
 
 BINARY = "/usr/bin/kalimbra"
 DESKTOP = "/usr/share/applications/kalimbra.desktop"
@@ -156,15 +154,7 @@ class DebianPackage(unittest.TestCase):
             raise AssertionError("a %s package is installed on this machine already; this test "
                                  "would replace it, so it leaves it alone (dpkg -r %s first)"
                                  % (PACKAGE, PACKAGE))
-        cls.work = tempfile.mkdtemp(prefix="kalimbra-package-")
-        cls.addClassCleanup(shutil.rmtree, cls.work, ignore_errors=True)
-
-        run(CPACK, "-G", "DEB", "-B", cls.work,
-            "--config", os.path.join(BUILD, "CPackConfig.cmake"))
-        debs = glob.glob(os.path.join(cls.work, "*.deb"))
-        if len(debs) != 1:
-            raise AssertionError("cpack made %r, want one .deb" % debs)
-        cls.deb = debs[0]
+        cls.work, cls.deb = make_deb("kalimbra-package-", cls.addClassCleanup)
 
         cls.pulled_in = set()
         cls.addClassCleanup(cls.remove_package)
