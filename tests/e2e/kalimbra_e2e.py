@@ -26,6 +26,9 @@ ORIGIN = ((SCREEN[0] - WINDOW[0]) // 2, (SCREEN[1] - WINDOW[1]) // 2)
 ROOT_COLOUR = (255, 0, 255)
 DESKTOP_COLOUR = (0x20, 0x40, 0xa0)
 APP_TITLE = "KALIMBRA ( Version 2.0 )"
+# Matches exactly the main window's title, which the error box bears too.
+TITLE_PATTERN = "^" + re.escape(APP_TITLE) + "$"
+ABOUT = (525, 108)  # the About picture, in the main window's client coordinates
 BINARY = os.environ.get("KALIMBRA_BINARY", "")
 
 
@@ -55,6 +58,11 @@ class Shape:
 
 MAIN_WINDOW = Shape((633, 472), 0, 0, 59)
 ABOUT_BOX = Shape((402, 236), 3, 2, 42.5)
+# The about box centred on the screen, with no window manager.
+ABOUT_BOX_ORIGIN = ((SCREEN[0] - ABOUT_BOX.size[0]) // 2, (SCREEN[1] - ABOUT_BOX.size[1]) // 2)
+# The about box's fading line, in its client coordinates: it changes from one
+# moment to the next.
+FADING_LINE = (8, 152, 377, 25)
 
 
 def poll(condition, timeout, interval=0.02):
@@ -109,6 +117,12 @@ class XServer:
             return os.path.getsize(ready_file) > 0
         if not poll(running, 10):
             raise RuntimeError(name + " did not start")
+
+    def window_geometry(self, window):
+        """(left, top, width, height) of a window on the screen; left and top may be negative."""
+        out = self.run("xdotool", "getwindowgeometry", "--shell", str(window))
+        values = dict(re.findall(r"(\w+)=(-?\d+)", out))
+        return tuple(int(values[key]) for key in ("X", "Y", "WIDTH", "HEIGHT"))
 
     def env(self, **extra):
         env = dict(os.environ, DISPLAY=self.display, XDG_RUNTIME_DIR=self.runtime)
@@ -237,11 +251,31 @@ class Application:
     def wait_until_started(self):
         self.wait_for_log(r"kalimbra\.startup")
 
+    def windows(self, title_pattern):
+        """The ids of its visible windows whose title matches the pattern; none is no error."""
+        out = subprocess.run(
+            ["xdotool", "search", "--all", "--onlyvisible", "--pid", str(self.process.pid),
+             "--name", title_pattern], env=self.x.env(), capture_output=True, text=True).stdout
+        return out.split()
+
     def stop(self):
         if self.process.poll() is None:
             self.process.kill()
         self.process.wait(timeout=10)
         self.log.close()
+
+
+def start_application(test, screen=SCREEN, scale=1):
+    """The application at a scale factor on an X server of its own of that
+    size, both stopped when the test ends."""
+    if not BINARY:
+        test.fail("KALIMBRA_BINARY names no binary")
+    x = XServer(screen)
+    test.addCleanup(x.stop)
+    app = Application(x, extra_env={"QT_SCALE_FACTOR": str(scale)})
+    test.addCleanup(app.stop)
+    app.wait_until_started()
+    return app
 
 
 class ApplicationTest(unittest.TestCase):
@@ -258,10 +292,18 @@ class ApplicationTest(unittest.TestCase):
         self.addCleanup(self.x.stop)
         for manager in self.managers:
             self.x.start_manager(manager)
-        self.app = Application(self.x, self.lang)
+        self.prepare_display()
+        self.app = Application(self.x, self.lang, extra_env=self.extra_env())
         self.addCleanup(self.app.stop)
         self.app.wait_until_started()
         self.windows_at_start = set(self.search_windows(""))
+
+    def prepare_display(self):
+        """Sets the display up further, before the application starts."""
+
+    def extra_env(self):
+        """Environment variables of the application besides its regional settings."""
+        return {}
 
     # input, in client coordinates of the main window
     def screen_point(self, x, y):
@@ -333,20 +375,18 @@ class ApplicationTest(unittest.TestCase):
 
     def search_windows(self, title_pattern):
         """The ids of the application's visible windows whose title matches the pattern."""
-        out = subprocess.run(
-            ["xdotool", "search", "--all", "--onlyvisible", "--pid", str(self.app.process.pid),
-             "--name", title_pattern], env=self.x.env(), capture_output=True, text=True).stdout
-        return out.split()
+        return self.app.windows(title_pattern)
 
     def visible_windows(self, title_pattern):
         """Those of search_windows opened since start-up: the main window bears the
         application title, as the error box does."""
         return [w for w in self.search_windows(title_pattern) if w not in self.windows_at_start]
 
-    def modal_window(self, title_pattern):
-        """The id of the application's visible window whose title matches the pattern."""
+    def modal_window(self, title_pattern, timeout=10):
+        """The id of the application's visible window, opened since start-up,
+        whose title matches the pattern."""
         return self.wait_for(lambda: (self.visible_windows(title_pattern) or [None])[-1],
-                             what="a window named " + title_pattern)
+                             timeout, what="a window named " + title_pattern)
 
     def wait_until_closed(self, title_pattern):
         self.wait_for(lambda: not self.visible_windows(title_pattern),

@@ -7,13 +7,8 @@ import subprocess
 import time
 import unittest
 
-from kalimbra_e2e import SCREEN, ApplicationTest
+from kalimbra_e2e import ABOUT, ABOUT_BOX, ABOUT_BOX_ORIGIN, FADING_LINE, ApplicationTest
 
-ABOUT = (525, 108)  # the About picture, in the main window's client coordinates
-BOX_SIZE = (402, 236)
-# A frameless window centred on the screen, with no window manager.
-BOX = ((SCREEN[0] - BOX_SIZE[0]) // 2, (SCREEN[1] - BOX_SIZE[1]) // 2)
-LINE = (8, 152, 377, 25)  # the fading line, in the box's client coordinates
 BACKGROUND = (20, 60)     # a point of the box's bare background
 HEIGHT_FIELD = (200, 280)
 IDEAL = 11                # Tab presses from the chart to the ideal-weight field
@@ -28,7 +23,7 @@ CUT_AWAY = {
 
 class AboutBoxTest(ApplicationTest):
     def box_point(self, x, y):
-        return BOX[0] + x, BOX[1] + y
+        return ABOUT_BOX_ORIGIN[0] + x, ABOUT_BOX_ORIGIN[1] + y
 
     def visible_windows(self, name):
         out = subprocess.run(
@@ -55,9 +50,10 @@ class AboutBoxTest(ApplicationTest):
 
     def line_pixels(self):
         """The raw pixels of the fading line's box on the screen."""
-        sx, sy = self.box_point(LINE[0], LINE[1])
+        left, top, width, height = FADING_LINE
+        sx, sy = self.box_point(left, top)
         return subprocess.run(
-            ["import", "-window", "root", "-crop", "%dx%d+%d+%d" % (LINE[2], LINE[3], sx, sy),
+            ["import", "-window", "root", "-crop", "%dx%d+%d+%d" % (width, height, sx, sy),
              "+repage", "-depth", "8", "rgb:-"],
             env=self.x.env(), capture_output=True, check=True).stdout
 
@@ -72,8 +68,8 @@ class AboutBoxTest(ApplicationTest):
     def test_the_box_opens_centred_over_the_main_window(self):
         box = self.open_box()
         out = self.x.run("xdotool", "getwindowgeometry", str(box))
-        self.assertIn("Position: %d,%d" % BOX, out)
-        self.assertIn("Geometry: %dx%d" % BOX_SIZE, out)
+        self.assertIn("Position: %d,%d" % ABOUT_BOX_ORIGIN, out)
+        self.assertIn("Geometry: %dx%d" % ABOUT_BOX.size, out)
 
     def test_the_cut_away_strips_and_corners_do_not_reach_the_box(self):
         main_window = self.window_under(*self.screen_point(300, 440))

@@ -14,13 +14,12 @@ import unittest
 
 import consultation_figures as figures
 from consultation_screen import Screenshot, ink_columns
-from kalimbra_e2e import BINARY, SCREEN, Application, ApplicationTest, XServer
+from kalimbra_e2e import ABOUT, ABOUT_BOX_ORIGIN, SCREEN, ApplicationTest
 from print_queue import PrintQueue
 from test_print import JOB_TITLE, TOLERANCE_MM, VALUE_X, pdf_info, pdf_words
 
 # Client coordinates of the main window.
-NEW, COMPUTE, COPY, PRINT, ABOUT, QUIT = ((303, 108), (359, 108), (414, 108), (470, 108),
-                                          (525, 108), (581, 108))
+NEW, COMPUTE, COPY, PRINT, QUIT = (303, 108), (359, 108), (414, 108), (470, 108), (581, 108)
 NAME_FIELD, SEX_FIELD = (204, 160), (204, 255)
 HEIGHT_FIELD, WEIGHT_FIELD = (200, 280), (200, 305)
 BACKGROUND = (20, 440)
@@ -40,8 +39,6 @@ WHITE, LIGHT_YELLOW = (255, 255, 255), (255, 255, 183)
 # Spare keycodes for the accented letters the test types.
 ACCENTED_KEYS = {232: "egrave Egrave", 233: "eacute Eacute", 234: "ediaeresis Ediaeresis"}
 
-ABOUT_BOX_SIZE = (402, 236)
-ABOUT_BOX = ((SCREEN[0] - ABOUT_BOX_SIZE[0]) // 2, (SCREEN[1] - ABOUT_BOX_SIZE[1]) // 2)
 ABOUT_BACKGROUND = (20, 60)
 
 # The printed sheet, in millimetres: each value box's row and width, in the
@@ -92,20 +89,18 @@ class ConsultationTest(ApplicationTest):
     height, weight = "", ""
 
     def setUp(self):
-        if not BINARY:
-            self.fail("KALIMBRA_BINARY names no binary")
         self.today = datetime.date.today()
         self.queue = PrintQueue("default")
         self.addCleanup(self.queue.stop)
         self.queue.start()
-        self.x = XServer()
-        self.addCleanup(self.x.stop)
+        super().setUp()
+
+    def prepare_display(self):
         for keycode, keysyms in ACCENTED_KEYS.items():
             self.x.run("xmodmap", "-e", "keycode %d = %s" % (keycode, keysyms))
-        self.app = Application(self.x, self.lang, extra_env=self.queue.client_env())
-        self.addCleanup(self.app.stop)
-        self.app.wait_until_started()
-        self.windows_at_start = set(self.search_windows(""))
+
+    def extra_env(self):
+        return self.queue.client_env()
 
     # what the settings make of the exam date: (as shown, as read)
     def exam_date(self):
@@ -235,7 +230,8 @@ class ConsultationTest(ApplicationTest):
         self.assertEqual(text.count("\r\n"), 9)
 
     def open_and_close_the_about_box(self):
-        point = (ABOUT_BOX[0] + ABOUT_BACKGROUND[0], ABOUT_BOX[1] + ABOUT_BACKGROUND[1])
+        point = (ABOUT_BOX_ORIGIN[0] + ABOUT_BACKGROUND[0],
+                 ABOUT_BOX_ORIGIN[1] + ABOUT_BACKGROUND[1])
         before = self.pixel(*point)
         self.click(*ABOUT)
         self.modal_window("A propos")
@@ -313,11 +309,10 @@ class AmericanConsultation(ConsultationTest):
         self.click(*SEX_FIELD)
         popup = self.wait_for(lambda: (set(self.visible_windows("")) - before or {None}).pop(),
                               what="the pick list's popup")
-        geometry = self.x.run("xdotool", "getwindowgeometry", "--shell", popup)
-        box = dict(line.split("=") for line in geometry.split())
+        left, top, width, height = self.x.window_geometry(popup)
         item = [figures.MALE, figures.FEMALE].index(self.sex)
-        x = int(box["X"]) + int(box["WIDTH"]) // 2
-        y = int(box["Y"]) + int(box["HEIGHT"]) * (2 * item + 1) // 4
+        x = left + width // 2
+        y = top + height * (2 * item + 1) // 4
         self.x.run("xdotool", "mousemove", str(x), str(y), "click", "--delay", "0", "1")
         self.wait_for(lambda: popup not in self.visible_windows(""), what="the popup to close")
 

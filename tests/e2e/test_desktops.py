@@ -9,15 +9,13 @@ import re
 import time
 import unittest
 
-from kalimbra_e2e import (ABOUT_BOX, APP_TITLE, MAIN_WINDOW, ORIGIN, ROOT_COLOUR, SCREEN,
-                          Application, ApplicationTest, XServer)
+from kalimbra_e2e import (ABOUT, ABOUT_BOX, ABOUT_BOX_ORIGIN, APP_TITLE, FADING_LINE,
+                          MAIN_WINDOW, ORIGIN, ROOT_COLOUR, TITLE_PATTERN, Application,
+                          ApplicationTest, XServer)
 
-ABOUT = (525, 108)  # the About picture, in the main window's client coordinates
 COPY = (414, 108)
 COMPUTE = (359, 108)
 HEIGHT_FIELD = (200, 280)
-BOX_ORIGIN = ((SCREEN[0] - ABOUT_BOX.size[0]) // 2, (SCREEN[1] - ABOUT_BOX.size[1]) // 2)
-FADING_LINE = (8, 152, 377, 25)  # it changes from one moment to the next
 SHOTS = os.environ.get("KALIMBRA_SHOTS", "")
 
 
@@ -43,7 +41,7 @@ class Composited(ApplicationTest):
         self.plain.app.wait_until_started()
 
     def main_window(self, test):
-        return int(test.search_windows("^KALIMBRA \\( Version 2\\.0 \\)$")[0])
+        return int(test.search_windows(TITLE_PATTERN)[0])
 
     def open_about_box(self, test):
         test.click(*ABOUT)
@@ -96,14 +94,14 @@ class Composited(ApplicationTest):
         self.open_about_box(self.plain)
         self.assertEqual(window_depth(self, box), 32)
         # the main window behind, as it shows without a compositor
-        self.compare(ABOUT_BOX, BOX_ORIGIN, "about_box",
+        self.compare(ABOUT_BOX, ABOUT_BOX_ORIGIN, "about_box",
                      behind=lambda composited, plain, point: plain.pixel(*point),
                      skip=FADING_LINE)
         main = self.main_window(self)
         for point in ((1, 118), (200, 0), (4, 3), (400, 234)):
             with self.subTest(point=point):
-                self.assertEqual(
-                    self.window_under(BOX_ORIGIN[0] + point[0], BOX_ORIGIN[1] + point[1]), main)
+                self.assertEqual(self.window_under(ABOUT_BOX_ORIGIN[0] + point[0],
+                                                   ABOUT_BOX_ORIGIN[1] + point[1]), main)
 
 
 class RefusedTranslucency(ApplicationTest):
@@ -165,7 +163,7 @@ class WindowManager(ApplicationTest):
     def test_the_error_box_and_the_about_box_bear_their_own_captions(self):
         self.replace_field_text(*HEIGHT_FIELD, "1,5")
         self.click(*COMPUTE)
-        error_box = self.new_window("^KALIMBRA \\( Version 2\\.0 \\)$")
+        error_box = self.new_window(TITLE_PATTERN)
         self.assertEqual(self.titles(error_box), (APP_TITLE, APP_TITLE))
         self.keys("Return")
         self.wait_until_closed("^KALIMBRA")

@@ -9,15 +9,12 @@ than any blown-up 1x rendering.
 Each test runs the application twice, each on its own X server.
 """
 
-import re
-import subprocess
 import unittest
 
 from consultation_screen import Screenshot, edge_width, scaled_up
-from kalimbra_e2e import BINARY, SCREEN, WINDOW, Application, XServer, poll
+from kalimbra_e2e import (ABOUT, ABOUT_BOX, SCREEN, TITLE_PATTERN, WINDOW, poll,
+                          start_application)
 
-ABOUT = (525, 108)  # the About picture, in logical client coordinates
-ABOUT_BOX = (402, 236)
 BORDER = (160, 150, 131)  # the flat fields' border
 WHITE = (255, 255, 255)
 
@@ -63,26 +60,11 @@ class Run:
 
     def __init__(self, test, scale):
         self.test, self.scale = test, scale
-        self.x = XServer()
-        test.addCleanup(self.x.stop)
-        self.app = Application(self.x, extra_env={"QT_SCALE_FACTOR": str(scale)})
-        test.addCleanup(self.app.stop)
-        self.app.wait_until_started()
-
-    def windows(self, name):
-        """The application's visible windows whose title matches; none found is no error."""
-        return subprocess.run(["xdotool", "search", "--all", "--onlyvisible", "--pid",
-                               str(self.app.process.pid), "--name", name], env=self.x.env(),
-                              capture_output=True, text=True).stdout.split()
-
-    def geometry(self, window):
-        """(left, top, width, height) of a window on the screen."""
-        out = self.x.run("xdotool", "getwindowgeometry", "--shell", window)
-        values = dict(re.findall(r"(\w+)=(\d+)", out))
-        return tuple(int(values[key]) for key in ("X", "Y", "WIDTH", "HEIGHT"))
+        self.app = start_application(test, scale=scale)
+        self.x = self.app.x
 
     def main_window(self):
-        return self.geometry(self.windows(r"^KALIMBRA \( Version 2\.0 \)$")[0])
+        return self.x.window_geometry(self.app.windows(TITLE_PATTERN)[0])
 
     def device(self, origin, x, y):
         """The first device pixel of a logical pixel of a window."""
@@ -108,8 +90,8 @@ class Run:
         before = Screenshot(self.x)
         self.x.run("xdotool", "mousemove", *map(str, self.device(self.main_window(), *ABOUT)),
                    "click", "--delay", "0", "1")
-        box = self.test.wait_for(lambda: self.windows("A propos"), "the about box")[0]
-        geometry = self.geometry(box)
+        box = self.test.wait_for(lambda: self.app.windows("A propos"), "the about box")[0]
+        geometry = self.x.window_geometry(box)
         point = self.device(geometry, *ABOUT_BACKGROUND)
         self.test.wait_for(lambda: Screenshot(self.x).pixel(*point) != before.pixel(*point),
                            "the about box's first paint")
@@ -122,8 +104,6 @@ def centred(size):
 
 class HighDpiTest(unittest.TestCase):
     def setUp(self):
-        if not BINARY:
-            self.fail("KALIMBRA_BINARY names no binary")
         self.normal = Run(self, 1)
         self.double = Run(self, 2)
 
@@ -178,8 +158,8 @@ class HighDpiTest(unittest.TestCase):
     def test_the_about_box_at_2x(self):
         normal_box, _ = self.normal.open_about_box()
         double_box, behind = self.double.open_about_box()
-        self.assertEqual(normal_box, centred(ABOUT_BOX) + ABOUT_BOX)
-        double_size = (2 * ABOUT_BOX[0], 2 * ABOUT_BOX[1])
+        self.assertEqual(normal_box, centred(ABOUT_BOX.size) + ABOUT_BOX.size)
+        double_size = (2 * ABOUT_BOX.size[0], 2 * ABOUT_BOX.size[1])
         self.assertEqual(double_box, centred(double_size) + double_size)
 
         # The cut-away strip at the left is three logical pixels wide: what

@@ -5,7 +5,7 @@
 
 import unittest
 
-from kalimbra_e2e import ORIGIN, ROOT_COLOUR, ApplicationTest
+from kalimbra_e2e import ORIGIN, ROOT_COLOUR, TITLE_PATTERN, ApplicationTest
 
 # Tab presses from the chart to each field.
 HEIGHT, WEIGHT, DIFFERENCE, RATIO = 2, 3, 4, 5
@@ -13,7 +13,6 @@ EXAM_DATE, BIRTH_DATE, IDEAL = 7, 8, 11
 HEIGHT_FIELD = (200, 280)
 WEIGHT_FIELD = (200, 305)
 COMPUTE = (359, 108)
-ERROR_BOX = r"^KALIMBRA \( Version 2\.0 \)$"
 
 
 class StartUp(ApplicationTest):
@@ -36,13 +35,13 @@ class StartUp(ApplicationTest):
     def test_invalid_height_shows_the_error_box_and_changes_nothing(self):
         self.replace_field_text(*HEIGHT_FIELD, "1,5")
         self.click(*COMPUTE)
-        self.modal_window(ERROR_BOX)
+        self.modal_window(TITLE_PATTERN)
         self.x.run("xdotool", "mousemove", "640", "512")
         self.keys("ctrl+c")
         self.assertIn("'1,5' n'est pas une valeur entière correcte.", self.wait_for(
             self.clipboard, what="the error box's text"))
         self.keys("Return")
-        self.wait_until_closed(ERROR_BOX)
+        self.wait_until_closed(TITLE_PATTERN)
         self.assertEqual(self.read_field(IDEAL), "62,75")
         self.assertEqual(self.read_field(RATIO), "1,30358565737052")
 

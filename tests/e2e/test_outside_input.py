@@ -7,14 +7,13 @@ over fields that do not have the focus."""
 
 import unittest
 
-from kalimbra_e2e import ApplicationTest
+from kalimbra_e2e import TITLE_PATTERN, ApplicationTest
 
 NAME_FIELD, FIRST_NAME_FIELD, SEX_FIELD = (204, 160), (204, 184), (204, 255)
 HEIGHT_FIELD, WEIGHT_FIELD = (200, 280), (200, 305)
 CHART = (300, 160)
 COMPUTE, COPY = (359, 108), (414, 108)
 SCREEN_CENTRE = (640, 512)
-ERROR_BOX = r"^KALIMBRA \( Version 2\.0 \)$"
 # Tab presses from the chart to each field.
 NAME, FIRST_NAME, HEIGHT, RATIO, SEX, IDEAL = 10, 9, 2, 5, 6, 11
 WHEEL_UP, WHEEL_DOWN = 4, 5
@@ -45,7 +44,7 @@ class Pastes(ApplicationTest):
         self.keys("ctrl+a", "ctrl+v")
         self.click(*COMPUTE)
         self.assertEqual(self.read_field(RATIO), "1,43426294820717")
-        self.assertEqual(self.visible_windows(ERROR_BOX), [])
+        self.assertEqual(self.visible_windows(TITLE_PATTERN), [])
 
     def test_the_middle_button_pastes_the_first_line_of_the_selection(self):
         self.replace_field_text(*FIRST_NAME_FIELD, "")

@@ -15,13 +15,12 @@ import re
 import subprocess
 import unittest
 
-from kalimbra_e2e import BINARY, Application, ApplicationTest, XServer
+from kalimbra_e2e import TITLE_PATTERN, ApplicationTest
 from print_queue import QUEUE, PrintQueue
 
 PRINT = (470, 108)  # the centre of Image11, at (446, 96), 48 x 25
 COPY = (414, 108)
 SCREEN_CENTRE = (640, 512)
-ERROR_BOX_TITLE = r"^KALIMBRA \( Version 2\.0 \)$"
 MM_PER_POINT = 25.4 / 72
 TOLERANCE_MM = 0.3
 JOB_TITLE = " Aperçu avant impression"
@@ -88,39 +87,16 @@ class PrintQueueTest(ApplicationTest):
     variant = "default"
 
     def setUp(self):
-        if not BINARY:
-            self.fail("KALIMBRA_BINARY names no binary")
         self.queue = PrintQueue(self.variant)
         self.addCleanup(self.queue.stop)
         self.queue.start()
-        self.x = XServer()
-        self.addCleanup(self.x.stop)
-        self.app = Application(self.x, self.lang, extra_env=self.queue.client_env())
-        self.addCleanup(self.app.stop)
-        self.app.wait_until_started()
-        self.windows_at_start = self.visible_windows()
+        super().setUp()
 
-    def visible_windows(self):
-        out = subprocess.run(["xdotool", "search", "--all", "--onlyvisible", "--pid",
-                              str(self.app.process.pid), "--name", ""],
-                             env=self.x.env(), capture_output=True, text=True).stdout
-        return set(out.split())
-
-    def new_window(self, title_pattern):
-        """A visible window of the application, opened since start-up, whose title matches."""
-        return self.new_window_within(title_pattern, 10)
-
-    def new_window_within(self, title_pattern, timeout):
-        def found():
-            out = subprocess.run(["xdotool", "search", "--all", "--onlyvisible", "--pid",
-                                  str(self.app.process.pid), "--name", title_pattern],
-                                 env=self.x.env(), capture_output=True, text=True).stdout
-            fresh = set(out.split()) - self.windows_at_start
-            return fresh.pop() if fresh else None
-        return self.wait_for(found, timeout, what="a new window named " + title_pattern)
+    def extra_env(self):
+        return self.queue.client_env()
 
     def answer_confirmation(self, key):
-        self.new_window("^Confirmation$")
+        self.modal_window("^Confirmation$")
         self.x.run("xdotool", "mousemove", *map(str, SCREEN_CENTRE))
         self.keys(key)
 
@@ -139,14 +115,14 @@ class PrintQueueTest(ApplicationTest):
         return self.wait_for(copied, what="the box's text on the clipboard")
 
     def assert_window_closes(self, window):
-        self.wait_for(lambda: window not in self.visible_windows(), what="the window to close")
+        self.wait_for(lambda: window not in self.search_windows(""), what="the window to close")
 
     def assert_the_command_has_ended_without_a_message(self):
         """The main window takes input again and no other window opened: Copy's
         question is the only new window."""
         self.click(*COPY)
-        question = self.new_window("^Confirmation$")
-        self.assertEqual(self.visible_windows() - self.windows_at_start, {question})
+        question = self.modal_window("^Confirmation$")
+        self.assertEqual(self.visible_windows(""), [question])
         self.x.run("xdotool", "mousemove", *map(str, SCREEN_CENTRE))
         self.keys("Escape")
         self.assert_window_closes(question)
@@ -203,7 +179,7 @@ class PrintWithoutAnyPrinter(PrintQueueTest):
 
     def test_the_error_box_says_that_no_printer_is_installed(self):
         self.print_sheet()
-        box = self.new_window(ERROR_BOX_TITLE)
+        box = self.modal_window(TITLE_PATTERN)
         self.assertIn("Aucune imprimante installée.", self.copied_text())
         self.keys("Return")
         self.assert_window_closes(box)
@@ -215,7 +191,7 @@ class PrintWithoutADefaultPrinter(PrintQueueTest):
 
     def test_the_error_box_says_so_and_the_next_print_works(self):
         self.print_sheet()
-        box = self.new_window(ERROR_BOX_TITLE)
+        box = self.modal_window(TITLE_PATTERN)
         self.assertIn("Aucune imprimante par défaut sélectionnée.", self.copied_text())
         self.keys("Return")
         self.assert_window_closes(box)

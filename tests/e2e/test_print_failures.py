@@ -11,9 +11,9 @@ error box, and the window answers throughout.
 import time
 import unittest
 
-from test_print import ERROR_BOX_TITLE, PrintQueueTest
+from kalimbra_e2e import ABOUT, TITLE_PATTERN
+from test_print import PrintQueueTest
 
-ABOUT = (525, 108)  # the centre of Image7, at (501, 96), 48 x 25
 QUIT = (581, 108)
 NAME_FIELD = (204, 160)
 CHART_TITLE = (272, 142, 340, 30)  # the chart's top strip, where its title stands
@@ -40,11 +40,11 @@ class PrintWhileTheServerStalls(PrintQueueTest):
                       what="the chart's title to follow the name")
         # The about box opens and closes.
         self.click(*ABOUT)
-        about = self.new_window("A propos")
+        about = self.modal_window("A propos")
         self.x.run("xdotool", "mousemove", *map(str, (640, 512)), "click", "--delay", "0", "3")
         self.assert_window_closes(about)
 
-        box = self.new_window_within(ERROR_BOX_TITLE, PRINT_TIME_LIMIT + 15)
+        box = self.modal_window(TITLE_PATTERN, timeout=PRINT_TIME_LIMIT + 15)
         self.assertIn(NO_ANSWER, self.copied_text())
         self.keys("Return")
         self.assert_window_closes(box)
@@ -69,7 +69,7 @@ class PrintWhileTheServerStalls(PrintQueueTest):
         self.print_sheet()
         time.sleep(1)
         self.queue.kill()
-        box = self.new_window_within(ERROR_BOX_TITLE, PRINT_TIME_LIMIT + 15)
+        box = self.modal_window(TITLE_PATTERN, timeout=PRINT_TIME_LIMIT + 15)
         message = self.copied_text()
         self.assertTrue(message.startswith("L'envoi à l'imprimante a été interrompu : ")
                         or message == NO_ANSWER, message)
@@ -89,7 +89,7 @@ class PrintOnARefusingQueue(PrintQueueTest):
     def test_the_error_box_gives_the_servers_reason(self):
         self.queue.reject()
         self.print_sheet()
-        box = self.new_window(ERROR_BOX_TITLE)
+        box = self.modal_window(TITLE_PATTERN)
         message = self.copied_text()
         self.assertTrue(message.startswith("Le serveur d'impression a refusé l'impression : "),
                         message)

@@ -8,70 +8,50 @@ title and its left edge can be seen.
 Each test starts the application on an X server of its own size.
 """
 
-import re
-import subprocess
 import unittest
 
-from kalimbra_e2e import BINARY, WINDOW, Application, XServer, poll
+from kalimbra_e2e import ABOUT, ABOUT_BOX, WINDOW, poll, start_application
 
-ABOUT = (525, 108)  # the About picture, in client coordinates
 BACKGROUND = (20, 40)  # the main window's background, left of the title
-ABOUT_BOX = (402, 236)
 
 
 class SmallScreenTest(unittest.TestCase):
     def start(self, screen, scale=1):
-        if not BINARY:
-            self.fail("KALIMBRA_BINARY names no binary")
-        self.x = XServer(screen)
-        self.addCleanup(self.x.stop)
-        self.app = Application(self.x, extra_env={"QT_SCALE_FACTOR": str(scale)})
-        self.addCleanup(self.app.stop)
-        self.app.wait_until_started()
+        self.app = start_application(self, screen, scale)
+        self.x = self.app.x
 
     def window(self, name):
-        def found():
-            return subprocess.run(
-                ["xdotool", "search", "--all", "--onlyvisible", "--pid",
-                 str(self.app.process.pid), "--name", name], env=self.x.env(),
-                capture_output=True, text=True).stdout.split()
-        windows = poll(found, 10)
+        windows = poll(lambda: self.app.windows(name), 10)
         self.assertTrue(windows, "no window named " + name)
         return windows[-1]
 
-    def geometry(self, window):
-        """(left, top, width, height) of a window on the screen."""
-        out = self.x.run("xdotool", "getwindowgeometry", "--shell", window)
-        values = dict(re.findall(r"(\w+)=(-?\d+)", out))
-        return tuple(int(values[key]) for key in ("X", "Y", "WIDTH", "HEIGHT"))
-
     def click_main_window(self, point, button):
-        left, top, _, _ = self.geometry(self.window("KALIMBRA"))
+        left, top, _, _ = self.x.window_geometry(self.window("KALIMBRA"))
         self.x.run("xdotool", "mousemove", str(left + point[0]), str(top + point[1]), "click",
                    "--delay", "0", str(button))
 
     def test_the_main_window_at_scale_1_5_on_640_x_480_opens_at_the_top_left_corner(self):
         self.start((640, 480), scale=1.5)
-        left, top, width, height = self.geometry(self.window("KALIMBRA"))
+        left, top, width, height = self.x.window_geometry(self.window("KALIMBRA"))
         self.assertEqual((left, top), (0, 0))
         self.assertEqual((width, height), (round(1.5 * WINDOW[0]), round(1.5 * WINDOW[1])))
 
     def test_the_about_box_taller_than_the_screen_opens_at_its_top_edge(self):
         screen = (1280, 200)
         self.start(screen)
-        self.assertEqual(self.geometry(self.window("KALIMBRA"))[:2],
+        self.assertEqual(self.x.window_geometry(self.window("KALIMBRA"))[:2],
                          ((screen[0] - WINDOW[0]) // 2, 0))
         self.click_main_window(ABOUT, 1)
-        box = self.geometry(self.window("A propos"))
-        self.assertEqual(box, ((screen[0] - ABOUT_BOX[0]) // 2, 0) + ABOUT_BOX)
+        box = self.x.window_geometry(self.window("A propos"))
+        self.assertEqual(box, ((screen[0] - ABOUT_BOX.size[0]) // 2, 0) + ABOUT_BOX.size)
 
     def test_the_question_taller_than_the_screen_opens_at_its_top_edge(self):
         screen = (1280, 60)
         self.start(screen)
-        self.assertEqual(self.geometry(self.window("KALIMBRA"))[:2],
+        self.assertEqual(self.x.window_geometry(self.window("KALIMBRA"))[:2],
                          ((screen[0] - WINDOW[0]) // 2, 0))
         self.click_main_window(BACKGROUND, 3)
-        left, top, width, height = self.geometry(self.window("^Confirmation$"))
+        left, top, width, height = self.x.window_geometry(self.window("^Confirmation$"))
         self.assertGreater(height, screen[1])
         self.assertEqual(top, 0)
         self.assertLessEqual(abs(left - (screen[0] - width) // 2), 1)

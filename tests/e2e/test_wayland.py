@@ -14,14 +14,12 @@ import subprocess
 import tempfile
 import unittest
 
-from kalimbra_e2e import ABOUT_BOX, BINARY, DESKTOP_COLOUR, MAIN_WINDOW, Weston, poll
+from kalimbra_e2e import (ABOUT_BOX, APP_TITLE, BINARY, DESKTOP_COLOUR, FADING_LINE,
+                          MAIN_WINDOW, Weston, poll)
 
 ABOUT_BOX_ALONE = os.environ.get("KALIMBRA_ABOUT_BOX_ALONE", "")
 SECOND_DESKTOP = (0xe0, 0x80, 0x20)
 SHOTS = os.environ.get("KALIMBRA_SHOTS", "")
-
-
-FADING_LINE = (8, 152, 377, 25)  # it changes from one moment to the next
 
 
 class Showing:
@@ -155,7 +153,7 @@ class WaylandShapeTest(unittest.TestCase):
 
     def test_the_compositor_is_told_the_exact_titles(self):
         main = Showing(self, [BINARY], MAIN_WINDOW, DESKTOP_COLOUR)
-        self.assertEqual(main.titles(), ["KALIMBRA ( Version 2.0 )"])
+        self.assertEqual(main.titles(), [APP_TITLE])
         self.assertIn('set_app_id("kalimbra")', main.output())
         about = Showing(self, [ABOUT_BOX_ALONE], ABOUT_BOX, DESKTOP_COLOUR)
         self.assertEqual(about.titles(), [" A propos"])
