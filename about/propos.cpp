@@ -39,8 +39,7 @@ void TProposForm::FormCreate() {
     const int top = kAboutShapeOrigin.y();
     shapeWindow(
         this,
-        {roundRectRegion(left, top, width(), height(), kAboutCornerEllipse, kAboutCornerEllipse),
-         roundRectOutline(left, top, width(), height(), kAboutCornerEllipse, kAboutCornerEllipse)},
+        roundRectShape(left, top, width(), height(), kAboutCornerEllipse, kAboutCornerEllipse),
         findChild<SvgPicture*>(QStringLiteral("Image1"), Qt::FindDirectChildrenOnly));
 }
 

@@ -11,19 +11,13 @@
 // the window even when a compositor gives it no alpha channel.
 #pragma once
 
-#include <QPainterPath>
-#include <QRegion>
+#include "components/window_shape.h"
 
 class QWidget;
 
 namespace kalimbra {
 
 class SvgPicture;
-
-struct WindowShape {
-    QRegion region;        // the pixels that belong to the window
-    QPainterPath outline;  // the outline they follow, in the same coordinates
-};
 
 enum class ShapeMode {
     XShape,

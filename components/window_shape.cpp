@@ -84,4 +84,10 @@ QPainterPath roundRectOutline(int left, int top, int right, int bottom, int elli
     return path;
 }
 
+WindowShape roundRectShape(int left, int top, int right, int bottom, int ellipseWidth,
+                           int ellipseHeight) {
+    return {roundRectRegion(left, top, right, bottom, ellipseWidth, ellipseHeight),
+            roundRectOutline(left, top, right, bottom, ellipseWidth, ellipseHeight)};
+}
+
 }  // namespace kalimbra

@@ -24,4 +24,13 @@ QRegion roundRectRegion(int left, int top, int right, int bottom, int ellipseWid
 QPainterPath roundRectOutline(int left, int top, int right, int bottom, int ellipseWidth,
                               int ellipseHeight);
 
+struct WindowShape {
+    QRegion region;        // the pixels that belong to the window
+    QPainterPath outline;  // the outline they follow, in the same coordinates
+};
+
+// Both of the above, with the same arguments.
+WindowShape roundRectShape(int left, int top, int right, int bottom, int ellipseWidth,
+                           int ellipseHeight);
+
 }  // namespace kalimbra

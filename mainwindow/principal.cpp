@@ -129,9 +129,7 @@ void TForm1::bindHandlers() {
 
 void TForm1::FormCreate(QDate today) {
     setWindowFlag(Qt::FramelessWindowHint);
-    shapeWindow(this,
-                {roundRectRegion(0, 0, width(), height(), kCornerEllipse, kCornerEllipse),
-                 roundRectOutline(0, 0, width(), height(), kCornerEllipse, kCornerEllipse)},
+    shapeWindow(this, roundRectShape(0, 0, width(), height(), kCornerEllipse, kCornerEllipse),
                 control<SvgPicture>("Image1"));
     setChartTitle();
     // Written in the short date format, like the exam date, so that the date

@@ -20,8 +20,7 @@ constexpr QRgb kRed = 0xFFFF0000;
 constexpr QRgb kGreen = 0xFF00FF00;
 
 WindowShape shapeOf(QSize size) {
-    return {roundRectRegion(0, 0, size.width(), size.height(), 32, 32),
-            roundRectOutline(0, 0, size.width(), size.height(), 32, 32)};
+    return roundRectShape(0, 0, size.width(), size.height(), 32, 32);
 }
 
 class Window : public QWidget {
