@@ -412,14 +412,7 @@ void DateMaskEditTest::editMenuPasteFitsTheTextToo() {
                       row.field->mapTo(&row.host, QPoint(10, 10)));
     QMenu* menu = nullptr;
     QTRY_VERIFY((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) != nullptr);
-    const QString pasteShortcut =
-        QLatin1Char('\t') + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
-    QAction* paste = nullptr;
-    for (QAction* action : menu->actions()) {
-        if (action->text().endsWith(pasteShortcut)) {
-            paste = action;
-        }
-    }
+    QAction* paste = testing::pasteEntry(menu);
     QVERIFY(paste != nullptr);
     paste->trigger();
     menu->close();

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLocale>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTest>
@@ -92,5 +93,18 @@ private:
     QTimer m_timer;
     QPointer<QMessageBox> m_current;
 };
+
+// The Paste entry of an open edit menu, found by its shortcut; null when it
+// has none.
+inline QAction* pasteEntry(const QMenu* menu) {
+    const QString shortcut =
+        QLatin1Char('\t') + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+    for (QAction* action : menu->actions()) {
+        if (action->text().endsWith(shortcut)) {
+            return action;
+        }
+    }
+    return nullptr;
+}
 
 }  // namespace kalimbra::testing

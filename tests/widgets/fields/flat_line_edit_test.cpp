@@ -87,14 +87,7 @@ bool pasteFromTheEditMenu(FlatLineEdit* field) {
     if (menu == nullptr) {
         return false;
     }
-    const QString shortcut =
-        QLatin1Char('\t') + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
-    QAction* paste = nullptr;
-    for (QAction* action : menu->actions()) {
-        if (action->text().endsWith(shortcut)) {
-            paste = action;
-        }
-    }
+    QAction* paste = testing::pasteEntry(menu);
     if (paste != nullptr) {
         paste->trigger();
     }
