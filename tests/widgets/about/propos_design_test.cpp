@@ -170,6 +170,7 @@ private slots:
 
     void theTitleHasTheShadowOfTheDesign() {
         auto* title = m_box->findChild<ShadowLabel*>(QStringLiteral("Label3D4"));
+        QVERIFY(title != nullptr);
         QCOMPARE(title->shadowColour(), QColor(51, 51, 51));
         QCOMPARE(title->shadowSize(), 3);
     }
