@@ -3,8 +3,8 @@
 
 // The application's start-up: the title, the main window and the report form
 // (the about box is made at its first opening), the main window shown centred,
-// then the event loop. The command line holds
-// only --help, --version and Qt's own options; no settings, no files.
+// then the event loop. The command line holds only --help, --version and Qt's
+// own options; no settings, no files.
 #include <QApplication>
 #include <QDate>
 #include <QLocale>

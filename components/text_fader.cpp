@@ -26,17 +26,8 @@ TextFader::Clock TextFader::steadyClock() {
     };
 }
 
-TextFader::TextFader(Clock clock, QWidget* parent)
-    : TextFader(std::move(clock), std::nullopt, parent) {}
-
 TextFader::TextFader(Clock clock, std::int64_t start, QWidget* parent)
-    : TextFader(std::move(clock), std::optional<std::int64_t>(start), parent) {}
-
-TextFader::TextFader(Clock clock, std::optional<std::int64_t> start, QWidget* parent)
-    : QWidget(parent),
-      m_clock(clock ? std::move(clock) : steadyClock()),
-      m_start(start ? *start : m_clock()),
-      m_stepTimer(new QTimer(this)) {
+    : QWidget(parent), m_clock(std::move(clock)), m_start(start), m_stepTimer(new QTimer(this)) {
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     m_stepTimer->setObjectName(QStringLiteral("stepTimer"));

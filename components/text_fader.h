@@ -21,7 +21,6 @@
 #include <QWidget>
 #include <cstdint>
 #include <functional>
-#include <optional>
 
 #include "components/fader_timeline.h"
 
@@ -38,11 +37,9 @@ public:
 
     static Clock steadyClock();
 
-    // The cycle starts now, by `clock` (the steady clock when it is empty).
-    explicit TextFader(Clock clock, QWidget* parent = nullptr);
-    // The cycle started at `start` by `clock`, which may be before this line
-    // was built.
-    TextFader(Clock clock, std::int64_t start, QWidget* parent);
+    // The cycle starts at `start` by `clock`, which may be before this line
+    // is built.
+    TextFader(Clock clock, std::int64_t start, QWidget* parent = nullptr);
 
     void setLines(const QStringList& lines);
     QStringList lines() const;
@@ -63,8 +60,6 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    TextFader(Clock clock, std::optional<std::int64_t> start, QWidget* parent);
-
     std::int64_t elapsed() const;
     void step();
     void scheduleNextStep();

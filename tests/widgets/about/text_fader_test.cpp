@@ -75,7 +75,7 @@ struct Host {
         window.setAutoFillBackground(true);
         window.resize(140, 60);
         new Swatch(Qt::red, QRect(0, 0, 60, 60), &window);
-        fader = new TextFader(clock, &window);
+        fader = new TextFader(clock, clock(), &window);
         fader->setGeometry(lineBox);
         fader->setColour(Qt::white);
         QFont font(QStringLiteral("MS Sans Serif"));
