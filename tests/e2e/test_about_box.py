@@ -25,12 +25,6 @@ class AboutBoxTest(ApplicationTest):
     def box_point(self, x, y):
         return ABOUT_BOX_ORIGIN[0] + x, ABOUT_BOX_ORIGIN[1] + y
 
-    def visible_windows(self, name):
-        out = subprocess.run(
-            ["xdotool", "search", "--all", "--onlyvisible", "--pid", str(self.app.process.pid),
-             "--name", name], env=self.x.env(), capture_output=True, text=True).stdout
-        return [int(w) for w in out.split()]
-
     def open_box(self):
         """Clicks the About picture; returns the box's window once it is painted."""
         before = self.pixel(*self.box_point(*BACKGROUND))
@@ -44,9 +38,6 @@ class AboutBoxTest(ApplicationTest):
         sx, sy = self.box_point(x, y)
         self.x.run("xdotool", "mousemove", str(sx), str(sy), "click", "--delay", "0",
                    "3")
-
-    def wait_until_closed(self):
-        self.wait_for(lambda: not self.visible_windows("A propos"), what="the box to close")
 
     def line_pixels(self):
         """The raw pixels of the fading line's box on the screen."""
@@ -84,35 +75,35 @@ class AboutBoxTest(ApplicationTest):
         self.x.run("xdotool", "mousemove", str(sx), str(sy), "click", "--delay", "0",
                    "3")
         time.sleep(0.3)
-        self.assertEqual(self.visible_windows("A propos"), [box])
+        self.assertEqual(self.visible_windows("A propos"), [str(box)])
 
     def test_keys_leave_the_box_open_and_a_right_click_closes_it(self):
         box = self.open_box()
         self.x.run("xdotool", "mousemove", *map(str, self.box_point(*BACKGROUND)))
         self.keys("Escape", "Return", "KP_Enter")
         time.sleep(0.3)
-        self.assertEqual(self.visible_windows("A propos"), [box])
+        self.assertEqual(self.visible_windows("A propos"), [str(box)])
         self.right_click_box(200, 190)  # on the e-mail link
-        self.wait_until_closed()
+        self.wait_until_closed("A propos")
 
     def test_the_menu_key_closes_the_box(self):
         self.open_box()
         self.x.run("xdotool", "mousemove", *map(str, self.box_point(*BACKGROUND)))
         self.keys("Menu")
-        self.wait_until_closed()
+        self.wait_until_closed("A propos")
 
     def test_closing_hands_back_to_the_main_window_without_computing(self):
         self.replace_field_text(*HEIGHT_FIELD, "180")
         self.open_box()
         self.right_click_box(*BACKGROUND)
-        self.wait_until_closed()
+        self.wait_until_closed("A propos")
         self.assertEqual(self.read_field(IDEAL), "62,75")
 
     def test_the_line_goes_on_between_two_openings(self):
         self.open_box()
         first = self.fully_shown_line()
         self.right_click_box(*BACKGROUND)
-        self.wait_until_closed()
+        self.wait_until_closed("A propos")
         time.sleep(5)
         self.open_box()
         second = self.fully_shown_line()

@@ -134,17 +134,13 @@ class WindowManager(ApplicationTest):
         return (re.search(r'_NET_WM_NAME\(UTF8_STRING\) = "(.*)"', out).group(1),
                 re.search(r'WM_NAME\((?:STRING|COMPOUND_TEXT)\) = "(.*)"', out).group(1))
 
-    def new_window(self, pattern):
-        return self.wait_for(lambda: (self.visible_windows(pattern) or [None])[-1],
-                             what="a window named " + pattern)
-
     def test_the_main_window_is_titled_with_the_application_title(self):
         (main,) = self.search_windows("")
         self.assertEqual(self.titles(main), (APP_TITLE, APP_TITLE))
 
     def test_the_question_is_titled_confirmation_and_cannot_be_resized(self):
         self.click(*COPY)
-        question = self.new_window("^Confirmation$")
+        question = self.modal_window("^Confirmation$")
         if SHOTS:
             time.sleep(0.3)
             self.screenshot(os.path.join(SHOTS, "x11_openbox_confirmation.png"))
@@ -163,12 +159,12 @@ class WindowManager(ApplicationTest):
     def test_the_error_box_and_the_about_box_bear_their_own_captions(self):
         self.replace_field_text(*HEIGHT_FIELD, "1,5")
         self.click(*COMPUTE)
-        error_box = self.new_window(TITLE_PATTERN)
+        error_box = self.modal_window(TITLE_PATTERN)
         self.assertEqual(self.titles(error_box), (APP_TITLE, APP_TITLE))
         self.keys("Return")
         self.wait_until_closed("^KALIMBRA")
         self.click(*ABOUT)
-        about_box = self.new_window("A propos")
+        about_box = self.modal_window("A propos")
         self.assertEqual(self.titles(about_box), (" A propos", " A propos"))
 
 
