@@ -20,15 +20,26 @@ import time
 import unittest
 
 SCREEN = (1280, 1024)
+SCREEN_CENTRE = (SCREEN[0] // 2, SCREEN[1] // 2)
 WINDOW = (633, 472)
-# A frameless window centred on the screen, with no window manager.
-ORIGIN = ((SCREEN[0] - WINDOW[0]) // 2, (SCREEN[1] - WINDOW[1]) // 2)
+
+
+def centred(size):
+    """Where a frameless window of that size lies centred on the screen, with
+    no window manager: its top-left corner."""
+    return (SCREEN[0] - size[0]) // 2, (SCREEN[1] - size[1]) // 2
+
+
+ORIGIN = centred(WINDOW)
 ROOT_COLOUR = (255, 0, 255)
 DESKTOP_COLOUR = (0x20, 0x40, 0xa0)
 APP_TITLE = "KALIMBRA ( Version 2.0 )"
 # Matches exactly the main window's title, which the error box bears too.
 TITLE_PATTERN = "^" + re.escape(APP_TITLE) + "$"
-ABOUT = (525, 108)  # the About picture, in the main window's client coordinates
+# The main window's controls, in its client coordinates.
+COMPUTE, COPY, PRINT, ABOUT, QUIT = (359, 108), (414, 108), (470, 108), (525, 108), (581, 108)
+NAME_FIELD, SEX_FIELD = (204, 160), (204, 255)
+HEIGHT_FIELD, WEIGHT_FIELD = (200, 280), (200, 305)
 BINARY = os.environ.get("KALIMBRA_BINARY", "")
 
 
@@ -58,8 +69,9 @@ class Shape:
 
 MAIN_WINDOW = Shape((633, 472), 0, 0, 59)
 ABOUT_BOX = Shape((402, 236), 3, 2, 42.5)
-# The about box centred on the screen, with no window manager.
-ABOUT_BOX_ORIGIN = ((SCREEN[0] - ABOUT_BOX.size[0]) // 2, (SCREEN[1] - ABOUT_BOX.size[1]) // 2)
+ABOUT_BOX_ORIGIN = centred(ABOUT_BOX.size)
+# A point of the about box's bare background, in its client coordinates.
+ABOUT_BACKGROUND = (20, 60)
 # The about box's fading line, in its client coordinates: it changes from one
 # moment to the next.
 FADING_LINE = (8, 152, 377, 25)

@@ -7,10 +7,9 @@ import subprocess
 import time
 import unittest
 
-from kalimbra_e2e import ABOUT, ABOUT_BOX, ABOUT_BOX_ORIGIN, FADING_LINE, ApplicationTest
+from kalimbra_e2e import (ABOUT, ABOUT_BACKGROUND, ABOUT_BOX, ABOUT_BOX_ORIGIN, FADING_LINE,
+                          HEIGHT_FIELD, ApplicationTest)
 
-BACKGROUND = (20, 60)     # a point of the box's bare background
-HEIGHT_FIELD = (200, 280)
 IDEAL = 11                # Tab presses from the chart to the ideal-weight field
 # Points of the box's client area outside its shape.
 CUT_AWAY = {
@@ -27,10 +26,10 @@ class AboutBoxTest(ApplicationTest):
 
     def open_box(self):
         """Clicks the About picture; returns the box's window once it is painted."""
-        before = self.pixel(*self.box_point(*BACKGROUND))
+        before = self.pixel(*self.box_point(*ABOUT_BACKGROUND))
         self.click(*ABOUT)
         box = int(self.modal_window("A propos"))
-        self.wait_for(lambda: self.pixel(*self.box_point(*BACKGROUND)) != before,
+        self.wait_for(lambda: self.pixel(*self.box_point(*ABOUT_BACKGROUND)) != before,
                       what="the box's first paint")
         return box
 
@@ -79,7 +78,7 @@ class AboutBoxTest(ApplicationTest):
 
     def test_keys_leave_the_box_open_and_a_right_click_closes_it(self):
         box = self.open_box()
-        self.x.run("xdotool", "mousemove", *map(str, self.box_point(*BACKGROUND)))
+        self.x.run("xdotool", "mousemove", *map(str, self.box_point(*ABOUT_BACKGROUND)))
         self.keys("Escape", "Return", "KP_Enter")
         time.sleep(0.3)
         self.assertEqual(self.visible_windows("A propos"), [str(box)])
@@ -88,21 +87,21 @@ class AboutBoxTest(ApplicationTest):
 
     def test_the_menu_key_closes_the_box(self):
         self.open_box()
-        self.x.run("xdotool", "mousemove", *map(str, self.box_point(*BACKGROUND)))
+        self.x.run("xdotool", "mousemove", *map(str, self.box_point(*ABOUT_BACKGROUND)))
         self.keys("Menu")
         self.wait_until_closed("A propos")
 
     def test_closing_hands_back_to_the_main_window_without_computing(self):
         self.replace_field_text(*HEIGHT_FIELD, "180")
         self.open_box()
-        self.right_click_box(*BACKGROUND)
+        self.right_click_box(*ABOUT_BACKGROUND)
         self.wait_until_closed("A propos")
         self.assertEqual(self.read_field(IDEAL), "62,75")
 
     def test_the_line_goes_on_between_two_openings(self):
         self.open_box()
         first = self.fully_shown_line()
-        self.right_click_box(*BACKGROUND)
+        self.right_click_box(*ABOUT_BACKGROUND)
         self.wait_until_closed("A propos")
         time.sleep(5)
         self.open_box()

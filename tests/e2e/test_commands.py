@@ -6,12 +6,9 @@
 import time
 import unittest
 
-from kalimbra_e2e import ApplicationTest
+from kalimbra_e2e import COPY, QUIT, SCREEN_CENTRE, ApplicationTest
 
-COPY = (414, 108)
-QUIT = (581, 108)
 BACKGROUND = (20, 300)
-SCREEN_CENTRE = (640, 512)
 RATIO = 5
 
 SAMPLE_SUMMARY_END = ("Sexe : Masculin\r\nTaille : 167 cm\r\nPoids actuel : 81,8 kg\r\n"

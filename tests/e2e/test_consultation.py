@@ -14,16 +14,14 @@ import unittest
 
 import consultation_figures as figures
 from consultation_screen import Screenshot, ink_columns
-from kalimbra_e2e import ABOUT, ABOUT_BOX_ORIGIN, SCREEN, ApplicationTest
+from kalimbra_e2e import (ABOUT, ABOUT_BACKGROUND, ABOUT_BOX_ORIGIN, COMPUTE, COPY, HEIGHT_FIELD,
+                          PRINT, QUIT, SCREEN_CENTRE, SEX_FIELD, WEIGHT_FIELD, ApplicationTest)
 from print_queue import PrintQueue
 from test_print import JOB_TITLE, TOLERANCE_MM, VALUE_X, pdf_info, pdf_words
 
 # Client coordinates of the main window.
-NEW, COMPUTE, COPY, PRINT, QUIT = (303, 108), (359, 108), (414, 108), (470, 108), (581, 108)
-NAME_FIELD, SEX_FIELD = (204, 160), (204, 255)
-HEIGHT_FIELD, WEIGHT_FIELD = (200, 280), (200, 305)
+NEW = (303, 108)
 BACKGROUND = (20, 440)
-SCREEN_CENTRE = (SCREEN[0] // 2, SCREEN[1] // 2)
 # Boxes (left, top, width, height) whose contents the test reads from the screen.
 NAME_BOX, FIRST_NAME_BOX = (152, 150, 105, 20), (152, 174, 105, 20)
 SEX_TEXT_BOX = (152, 246, 88, 19)  # the pick list without its arrow button
@@ -38,8 +36,6 @@ TABS = {"name": 10, "first name": 9, "birth date": 8, "height": 2, "weight": 3,
 WHITE, LIGHT_YELLOW = (255, 255, 255), (255, 255, 183)
 # Spare keycodes for the accented letters the test types.
 ACCENTED_KEYS = {232: "egrave Egrave", 233: "eacute Eacute", 234: "ediaeresis Ediaeresis"}
-
-ABOUT_BACKGROUND = (20, 60)
 
 # The printed sheet, in millimetres: each value box's row and width, in the
 # order of the summary's texts.

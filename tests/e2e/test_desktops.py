@@ -9,13 +9,10 @@ import re
 import time
 import unittest
 
-from kalimbra_e2e import (ABOUT, ABOUT_BOX, ABOUT_BOX_ORIGIN, APP_TITLE, FADING_LINE,
-                          MAIN_WINDOW, ORIGIN, ROOT_COLOUR, TITLE_PATTERN, Application,
-                          ApplicationTest, XServer)
+from kalimbra_e2e import (ABOUT, ABOUT_BOX, ABOUT_BOX_ORIGIN, APP_TITLE, COMPUTE, COPY,
+                          FADING_LINE, HEIGHT_FIELD, MAIN_WINDOW, ORIGIN, ROOT_COLOUR,
+                          TITLE_PATTERN, Application, ApplicationTest, XServer)
 
-COPY = (414, 108)
-COMPUTE = (359, 108)
-HEIGHT_FIELD = (200, 280)
 SHOTS = os.environ.get("KALIMBRA_SHOTS", "")
 
 

@@ -12,8 +12,8 @@ Each test runs the application twice, each on its own X server.
 import unittest
 
 from consultation_screen import Screenshot, edge_width, scaled_up
-from kalimbra_e2e import (ABOUT, ABOUT_BOX, SCREEN, TITLE_PATTERN, WINDOW, poll,
-                          start_application)
+from kalimbra_e2e import (ABOUT, ABOUT_BACKGROUND, ABOUT_BOX, TITLE_PATTERN, WINDOW, centred,
+                          poll, start_application)
 
 BORDER = (160, 150, 131)  # the flat fields' border
 WHITE = (255, 255, 255)
@@ -49,8 +49,7 @@ MAIN_WINDOW_EDGES = {
     "logo, upper-right rim": (593, 25, 21, 10),
 }
 ABOUT_BOX_EDGES = {"logo, upper-right rim": (212, 21, 21, 10)}
-# A point of the about box's background, and the box's cut-away left strip.
-ABOUT_BACKGROUND = (20, 60)
+# The about box's cut-away left strip.
 ABOUT_STRIP_ROW = 118
 ABOUT_STRIP_WIDTH = 3
 
@@ -96,10 +95,6 @@ class Run:
         self.test.wait_for(lambda: Screenshot(self.x).pixel(*point) != before.pixel(*point),
                            "the about box's first paint")
         return geometry, before
-
-
-def centred(size):
-    return (SCREEN[0] - size[0]) // 2, (SCREEN[1] - size[1]) // 2
 
 
 class HighDpiTest(unittest.TestCase):

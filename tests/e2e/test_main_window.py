@@ -5,14 +5,12 @@
 
 import unittest
 
-from kalimbra_e2e import ORIGIN, ROOT_COLOUR, TITLE_PATTERN, ApplicationTest
+from kalimbra_e2e import (COMPUTE, HEIGHT_FIELD, ORIGIN, ROOT_COLOUR, TITLE_PATTERN,
+                          WEIGHT_FIELD, ApplicationTest)
 
 # Tab presses from the chart to each field.
 HEIGHT, WEIGHT, DIFFERENCE, RATIO = 2, 3, 4, 5
 EXAM_DATE, BIRTH_DATE, IDEAL = 7, 8, 11
-HEIGHT_FIELD = (200, 280)
-WEIGHT_FIELD = (200, 305)
-COMPUTE = (359, 108)
 
 
 class StartUp(ApplicationTest):

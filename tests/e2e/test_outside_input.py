@@ -7,13 +7,11 @@ over fields that do not have the focus."""
 
 import unittest
 
-from kalimbra_e2e import TITLE_PATTERN, ApplicationTest
+from kalimbra_e2e import (COMPUTE, COPY, HEIGHT_FIELD, NAME_FIELD, SCREEN_CENTRE, SEX_FIELD,
+                          TITLE_PATTERN, WEIGHT_FIELD, ApplicationTest)
 
-NAME_FIELD, FIRST_NAME_FIELD, SEX_FIELD = (204, 160), (204, 184), (204, 255)
-HEIGHT_FIELD, WEIGHT_FIELD = (200, 280), (200, 305)
+FIRST_NAME_FIELD = (204, 184)
 CHART = (300, 160)
-COMPUTE, COPY = (359, 108), (414, 108)
-SCREEN_CENTRE = (640, 512)
 # Tab presses from the chart to each field.
 NAME, FIRST_NAME, HEIGHT, RATIO, SEX, IDEAL = 10, 9, 2, 5, 6, 11
 WHEEL_UP, WHEEL_DOWN = 4, 5

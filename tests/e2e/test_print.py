@@ -15,12 +15,9 @@ import re
 import subprocess
 import unittest
 
-from kalimbra_e2e import TITLE_PATTERN, ApplicationTest
+from kalimbra_e2e import COPY, PRINT, SCREEN_CENTRE, TITLE_PATTERN, ApplicationTest
 from print_queue import QUEUE, PrintQueue
 
-PRINT = (470, 108)  # the centre of Image11, at (446, 96), 48 x 25
-COPY = (414, 108)
-SCREEN_CENTRE = (640, 512)
 MM_PER_POINT = 25.4 / 72
 TOLERANCE_MM = 0.3
 JOB_TITLE = " Aperçu avant impression"

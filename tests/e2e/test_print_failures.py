@@ -11,11 +11,9 @@ error box, and the window answers throughout.
 import time
 import unittest
 
-from kalimbra_e2e import ABOUT, TITLE_PATTERN
+from kalimbra_e2e import ABOUT, NAME_FIELD, QUIT, SCREEN_CENTRE, TITLE_PATTERN
 from test_print import PrintQueueTest
 
-QUIT = (581, 108)
-NAME_FIELD = (204, 160)
 CHART_TITLE = (272, 142, 340, 30)  # the chart's top strip, where its title stands
 NO_ANSWER = "Le serveur d'impression ne répond pas."
 PRINT_TIME_LIMIT = 30
@@ -41,7 +39,7 @@ class PrintWhileTheServerStalls(PrintQueueTest):
         # The about box opens and closes.
         self.click(*ABOUT)
         about = self.modal_window("A propos")
-        self.x.run("xdotool", "mousemove", *map(str, (640, 512)), "click", "--delay", "0", "3")
+        self.x.run("xdotool", "mousemove", *map(str, SCREEN_CENTRE), "click", "--delay", "0", "3")
         self.assert_window_closes(about)
 
         box = self.modal_window(TITLE_PATTERN, timeout=PRINT_TIME_LIMIT + 15)
