@@ -34,6 +34,15 @@ constexpr QtOption kQtOptions[] = {
     {"dograb", false},
 };
 
+const QtOption* qtOptionNamed(QByteArrayView name) {
+    for (const QtOption& option : kQtOptions) {
+        if (name == option.name) {
+            return &option;
+        }
+    }
+    return nullptr;
+}
+
 constexpr auto kUsageLine = "Usage: kalimbra [options]";
 constexpr auto kQtOptionsNote =
     "\nQt's own options (-platform, -display, -style, -reverse, ...) are accepted too;\n"
@@ -103,8 +112,8 @@ CommandLineAnswer readCommandLine(const QStringList& arguments) {
 
 std::optional<int> answerCommandLine(int argc, char* argv[]) {
     QStringList arguments;
-    for (int i = 0; i < argc; ++i) {
-        arguments.append(QString::fromLocal8Bit(argv[i]));
+    for (const QByteArray& word : argumentsOf(argc, argv)) {
+        arguments.append(QString::fromLocal8Bit(word));
     }
     const CommandLineAnswer answer = readCommandLine(arguments);
     if (answer.start) {
@@ -113,6 +122,51 @@ std::optional<int> answerCommandLine(int argc, char* argv[]) {
     print(stdout, answer.standardOutput);
     print(stderr, answer.standardError);
     return answer.exitCode;
+}
+
+QByteArrayList argumentsOf(int argc, char* argv[]) {
+    QByteArrayList words;
+    for (int i = 0; i < argc; ++i) {
+        words.append(QByteArray(argv[i]));
+    }
+    return words;
+}
+
+QtCommandLine::QtCommandLine(const QByteArrayList& arguments) {
+    // Words are copied as they stand, so that no encoding is assumed; only
+    // the options' names are rewritten.
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QByteArray& word = arguments[i];
+        if (i == 0 || !word.startsWith('-') || word == "--") {
+            m_words.append(word);
+            if (word == "--") {
+                m_words.append(arguments.mid(i + 1));
+                break;
+            }
+            continue;
+        }
+        const QByteArray body = word.mid(word.startsWith("--") ? 2 : 1);
+        const qsizetype equals = body.indexOf('=');
+        const QByteArray name = equals < 0 ? body : body.left(equals);
+        const QtOption* option = qtOptionNamed(name);
+        if (option == nullptr) {
+            m_words.append(word);
+            continue;
+        }
+        m_words.append('-' + name);
+        if (option->takesValue) {
+            if (equals >= 0) {
+                m_words.append(body.mid(equals + 1));
+            } else if (++i < arguments.size()) {
+                m_words.append(arguments[i]);
+            }
+        }
+    }
+    for (QByteArray& word : m_words) {
+        m_pointers.push_back(word.data());
+    }
+    m_pointers.push_back(nullptr);
+    m_argc = static_cast<int>(m_words.size());
 }
 
 }  // namespace kalimbra

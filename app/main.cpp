@@ -23,7 +23,8 @@ int main(int argc, char* argv[]) {
     if (const auto exitCode = kalimbra::answerCommandLine(argc, argv)) {
         return *exitCode;
     }
-    QApplication application(argc, argv);
+    kalimbra::QtCommandLine qtCommandLine(kalimbra::argumentsOf(argc, argv));
+    const std::unique_ptr<QApplication> application = kalimbra::createApplication(qtCommandLine);
     QGuiApplication::setDesktopFileName(QStringLiteral("kalimbra"));
     kalimbra::installAccessibility();
     kalimbra::installFontSubstitutions();

@@ -3,18 +3,49 @@
 
 #include "app/startup.h"
 
+#include <QApplication>
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QFont>
 #include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <cstdio>
+#include <cstdlib>
 
+#include "app/command_line.h"
 #include "components/design_builder.h"
 #include "mainwindow/principal.h"
 #include "mainwindow/principal_design.h"
 
 namespace kalimbra {
+
+namespace {
+
+constexpr int kPlatformFailureStatus = 1;
+
+QtMessageHandler g_handlerAfterStart = nullptr;
+
+void endOnFatalMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type != QtFatalMsg) {
+        g_handlerAfterStart(type, context, text);
+        return;
+    }
+    const QByteArray line = "kalimbra: " + text.toLocal8Bit() + '\n';
+    std::fwrite(line.constData(), 1, static_cast<std::size_t>(line.size()), stderr);
+    std::fflush(stderr);
+    std::_Exit(kPlatformFailureStatus);
+}
+
+}  // namespace
+
+std::unique_ptr<QApplication> createApplication(QtCommandLine& commandLine) {
+    g_handlerAfterStart = qInstallMessageHandler(endOnFatalMessage);
+    auto application = std::make_unique<QApplication>(commandLine.argc(), commandLine.argv());
+    qInstallMessageHandler(g_handlerAfterStart);
+    return application;
+}
 
 void installQtTranslations(const QLocale& locale) {
     auto* translator = new QTranslator(QCoreApplication::instance());

@@ -59,6 +59,15 @@ class AnswersWithoutADisplay(unittest.TestCase):
                 self.assertTrue(result.stderr.startswith("kalimbra: %s\n%s" % (error, USAGE)),
                                 result.stderr)
 
+    def test_a_platform_that_cannot_start_ends_with_status_1_and_qts_reason(self):
+        # Qt itself would abort (status 134); nothing may end that way.
+        for arguments in ([], ["-platform", "bogus"], ["-display", ":9999"], ["--"]):
+            with self.subTest(arguments=arguments):
+                result = run_headless(*arguments)
+                self.assertEqual((result.returncode, result.stdout), (1, ""))
+                self.assertIn("kalimbra: This application failed to start because no Qt "
+                              "platform plugin could be initialized.", result.stderr)
+
     def test_the_manual_page_documents_every_option_of_the_help(self):
         with open(MANUAL, encoding="utf-8") as f:
             manual = f.read().replace("\\-", "-")
@@ -87,17 +96,22 @@ class PassesQtsOptionsToQt(unittest.TestCase):
         self.assertIsNone(process.poll(), "the application ended: " + log.read())
         return process
 
-    def test_platform_chooses_the_platform_plugin(self):
+    def test_platform_chooses_the_platform_plugin_in_every_spelling(self):
         runtime = tempfile.TemporaryDirectory()
         self.addCleanup(runtime.cleanup)
-        self.start(["-platform", "offscreen"],
-                   headless_env(LANG="fr_FR.UTF-8", XDG_RUNTIME_DIR=runtime.name))
+        for arguments in (["-platform", "offscreen"], ["--platform", "offscreen"],
+                          ["-platform=offscreen"], ["--platform=offscreen"]):
+            with self.subTest(arguments=arguments):
+                process = self.start(arguments, headless_env(LANG="fr_FR.UTF-8",
+                                                             XDG_RUNTIME_DIR=runtime.name))
+                process.kill()
+                process.wait(timeout=10)
 
     def test_display_style_and_reverse_open_the_window_on_that_display(self):
         x = XServer()
         self.addCleanup(x.stop)
         env = headless_env(LANG="fr_FR.UTF-8", XDG_RUNTIME_DIR=x.runtime)
-        process = self.start(["-display", x.display, "-style", "Fusion", "-reverse"], env)
+        process = self.start(["--display=" + x.display, "-style", "Fusion", "-reverse"], env)
         windows = subprocess.run(
             ["xdotool", "search", "--all", "--onlyvisible", "--pid", str(process.pid),
              "--name", "KALIMBRA"], env=x.env(), capture_output=True, text=True).stdout.split()

@@ -107,5 +107,39 @@ TEST(CommandLine, RefusesAnythingElseWithTheUsageOnStandardError) {
     }
 }
 
+TEST(CommandLine, QtReceivesEachOfItsOptionsInTheFormItReads) {
+    struct Rewrite {
+        const char* name;
+        QByteArrayList arguments;
+        QByteArrayList forQt;
+    };
+    const Rewrite cases[] = {
+        {"nothing", {}, {}},
+        {"value after an equals sign", {"-platform=offscreen"}, {"-platform", "offscreen"}},
+        {"two dashes and an equals sign", {"--display=:1"}, {"-display", ":1"}},
+        {"two dashes and two words", {"--platform", "xcb"}, {"-platform", "xcb"}},
+        {"already Qt's form", {"-style", "Fusion"}, {"-style", "Fusion"}},
+        {"a value holding an equals sign", {"-qwindowtitle=a=b"}, {"-qwindowtitle", "a=b"}},
+        {"an empty value", {"-qwindowtitle="}, {"-qwindowtitle", ""}},
+        {"a value that looks like an option",
+         {"-qwindowtitle", "-platform=x"},
+         {"-qwindowtitle", "-platform=x"}},
+        {"a flag with two dashes", {"--reverse"}, {"-reverse"}},
+        {"bytes that are not UTF-8", {"-qwindowtitle=\xe9t\xe9"}, {"-qwindowtitle", "\xe9t\xe9"}},
+        {"the end of options", {"--"}, {"--"}},
+    };
+    for (const Rewrite& c : cases) {
+        SCOPED_TRACE(c.name);
+        QtCommandLine commandLine(QByteArrayList{"/usr/bin/kalimbra"} + c.arguments);
+        const QByteArrayList expected = QByteArrayList{"/usr/bin/kalimbra"} + c.forQt;
+        EXPECT_EQ(commandLine.arguments(), expected);
+        ASSERT_EQ(commandLine.argc(), expected.size());
+        for (int i = 0; i < commandLine.argc(); ++i) {
+            EXPECT_EQ(QByteArray(commandLine.argv()[i]), expected[i]);
+        }
+        EXPECT_EQ(commandLine.argv()[commandLine.argc()], nullptr);
+    }
+}
+
 }  // namespace
 }  // namespace kalimbra
