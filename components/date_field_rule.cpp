@@ -27,6 +27,24 @@ bool isDigitPosition(qsizetype position) {
 
 }  // namespace
 
+bool isDateFieldSeparator(QChar c) {
+    switch (c.category()) {
+        case QChar::Punctuation_Dash:
+        case QChar::Punctuation_Open:
+        case QChar::Punctuation_Close:
+        case QChar::Punctuation_InitialQuote:
+        case QChar::Punctuation_FinalQuote:
+        case QChar::Punctuation_Other:
+        case QChar::Symbol_Math:
+        case QChar::Symbol_Currency:
+        case QChar::Symbol_Modifier:
+        case QChar::Symbol_Other:
+            return c != u';' && c != QChar::ObjectReplacementCharacter;
+        default:
+            return false;
+    }
+}
+
 QString fitDateFieldText(const QString& text, QChar separator) {
     QString fitted;
     qsizetype start = 0;

@@ -16,6 +16,12 @@ inline constexpr int kDateFieldLength = 8;
 // The positions of the year's two digits in a fitted text.
 inline constexpr int kFirstYearPosition = 6;
 
+// A character a date field can take as its separator: a visible punctuation
+// mark or symbol, so never a letter, digit, blank, '_' or invisible mark; not
+// ';', which would end the field's input mask; and not U+FFFC, which a line
+// edit shows as a blank.
+bool isDateFieldSeparator(QChar c);
+
 // Fits a text put into a date field: sub-fields right-aligned (padded in front
 // with '_', an over-long one keeps its last two characters), a missing
 // separator appended, every blank that is not a separator turned into '_'.

@@ -21,11 +21,11 @@ struct RegionalSettings {
     QChar decimalSeparator;
     QString thousandsSeparator;  // U+202F under French settings
     QString currencySymbol;
-    QString shortDateFormat;  // a Qt date format with numeric day, month and year
+    QString shortDateFormat;  // day, month and year as digits between two date separators
     QChar dateSeparator;
 
-    // A short date format that is not numeric (the C locale's "d MMM yyyy")
-    // falls back to "dd/MM/yyyy".
+    // The system's short date format when it is of that shape; otherwise
+    // "dd/MM/yyyy" with the format's own separator (see short_date_format.h).
     static RegionalSettings fromLocale(const QLocale& locale);
 
     char32_t decimalSeparatorCode() const { return decimalSeparator.unicode(); }

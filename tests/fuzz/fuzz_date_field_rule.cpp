@@ -7,6 +7,9 @@
 // shows eight characters with the separators at 2 and 5; a paste leaves only
 // ASCII digits and '_' in the digit positions; the read-back turns each '_'
 // into a blank and touches nothing else; fitting a fitted text changes nothing.
+// The same text read as a system's short date format gives a format that is
+// kept as it is, whose date fits the field with its separator in place.
+#include <QDate>
 #include <QLocale>
 #include <QSet>
 #include <QString>
@@ -17,6 +20,7 @@
 
 #include "components/date_field_rule.h"
 #include "components/regional_settings.h"
+#include "components/short_date_format.h"
 #include "tests/fuzz/fuzz_check.h"
 #include "tests/fuzz/fuzz_text_input.h"
 
@@ -67,6 +71,19 @@ void checkReadBack(const QString& shown) {
     }
 }
 
+void checkShortDateFormat(const QString& systemFormat) {
+    const kalimbra::ShortDateFormat date = kalimbra::numericShortDateFormat(systemFormat);
+    check(kalimbra::isDateFieldSeparator(date.separator));
+    const kalimbra::ShortDateFormat again = kalimbra::numericShortDateFormat(date.format);
+    check(again.format == date.format && again.separator == date.separator);
+    const QString shown =
+        kalimbra::fitDateFieldText(QDate(2024, 3, 5).toString(date.format), date.separator);
+    checkShape(shown, date.separator);
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        check(!isDigitPosition(i) || isAsciiDigit(shown[i]) || shown[i] == kEmptyDatePosition);
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -90,6 +107,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     checkReadBack(pasted);
     check(kalimbra::fitDateFieldText(pasted, separator) == pasted);
     check(kalimbra::fitPastedDateText(pasted, separator) == pasted);
+
+    checkShortDateFormat(text);
 
     // The year check reads any text, however short, and names a year position.
     const int year = kalimbra::firstEmptyYearPosition(text);

@@ -8,6 +8,24 @@
 namespace kalimbra {
 namespace {
 
+TEST(DateFieldRule, SeparatorsAreVisiblePunctuationOrSymbols) {
+    const char16_t separators[] = {u'/', u'.', u'-', u'\\', u'|', u'+', u'\u00B7', u'\u2044'};
+    for (const char16_t c : separators) {
+        SCOPED_TRACE(static_cast<int>(c));
+        EXPECT_TRUE(isDateFieldSeparator(QChar(c)));
+    }
+    const char16_t others[] = {
+        u'a',      u'\u00E9', u'5',      u'\u0663', u'\u00B2',
+        u' ',      u'\u00A0', u'\u202F', u'_',      u'\t',
+        u'\u200F', u'\u200E', u'\u061C', u'\u0301', char16_t{0xD800},
+        u';',      u'\uFFFC',
+    };
+    for (const char16_t c : others) {
+        SCOPED_TRACE(static_cast<int>(c));
+        EXPECT_FALSE(isDateFieldSeparator(QChar(c)));
+    }
+}
+
 struct FitCase {
     const char* why;
     const char* text;

@@ -6,7 +6,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "components/date_field_rule.h"
 #include "components/date_mask_edit.h"
+#include "components/short_date_format.h"
 #include "components/spin_field.h"
 #include "field_fixture.h"
 
@@ -60,6 +62,25 @@ struct DateRow {
     }
 };
 
+// Text shaping warns once for each script the test's fonts cannot shape; a
+// field checks what it shows, so these warnings say nothing about it.
+class ShapingWarningsMuted {
+public:
+    ShapingWarningsMuted() { s_previous = qInstallMessageHandler(&ShapingWarningsMuted::handle); }
+    ~ShapingWarningsMuted() { qInstallMessageHandler(s_previous); }
+    ShapingWarningsMuted(const ShapingWarningsMuted&) = delete;
+    ShapingWarningsMuted& operator=(const ShapingWarningsMuted&) = delete;
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+        if (!message.trimmed().startsWith(QLatin1String("OpenType support missing for"))) {
+            s_previous(type, context, message);
+        }
+    }
+
+    static inline QtMessageHandler s_previous = nullptr;
+};
+
 // Lets queued work (a deferred error box) run.
 void settle() {
     QTest::qWait(50);
@@ -77,6 +98,7 @@ private slots:
     void typing();
     void otherSeparators_data();
     void otherSeparators();
+    void everySeparatorOfTheSettingsFitsTheMask();
     void escapeRestoresTheTextOnEntry();
     void failedCheckKeepsTheFocus_data();
     void failedCheckKeepsTheFocus();
@@ -232,6 +254,42 @@ void DateMaskEditTest::otherSeparators() {
     testing::typeKeys(&field, typed);
     QCOMPARE(field.displayText(), afterTyping);
     QCOMPARE(rejected.count(), 1);
+}
+
+// Every character the regional settings can hand to a date field as its
+// separator: the field shows the date-field rule's text for a date of the
+// settings' format, reads it back, and passes over the separator when it is
+// typed.
+void DateMaskEditTest::everySeparatorOfTheSettingsFitsTheMask() {
+    const ShapingWarningsMuted muted;
+    QStringList wrong;
+    int separators = 0;
+    for (char32_t code = 0; code <= 0xFFFF; ++code) {
+        const QChar c(code);
+        const ShortDateFormat date = numericShortDateFormat(QStringLiteral("dd%1MM%1yyyy").arg(c));
+        if (date.separator != c) {
+            continue;
+        }
+        ++separators;
+        const QString examDate = QDate(2024, 3, 5).toString(date.format);
+        DateMaskEdit field(c);
+        field.setDateText(examDate);
+        const QString shown = field.displayText();
+        field.setCursorPosition(0);
+        testing::typeKeys(&field, QStringLiteral("1") + c + QStringLiteral("2"));
+        const QString expected =
+            QStringLiteral("05") + c + QStringLiteral("03") + c + QStringLiteral("24");
+        const QString typed =
+            QStringLiteral("15") + c + QStringLiteral("23") + c + QStringLiteral("24");
+        if (fitDateFieldText(examDate, c) != expected || shown != expected ||
+            field.dateText() != typed) {
+            wrong << QStringLiteral("U+%1: %2, then %3")
+                         .arg(code, 4, 16, QLatin1Char('0'))
+                         .arg(shown, field.displayText());
+        }
+    }
+    QVERIFY(separators > 1);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));
 }
 
 void DateMaskEditTest::escapeRestoresTheTextOnEntry() {
