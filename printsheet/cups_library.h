@@ -14,29 +14,26 @@
 namespace kalimbra {
 
 #define KALIMBRA_CUPS_FUNCTIONS(X) \
-    X(cupsAddOption)               \
-    X(cupsCancelJob2)              \
-    X(cupsCreateJob)               \
-    X(cupsDoRequest)               \
+    X(cupsDoIORequest)             \
     X(cupsEncryption)              \
-    X(cupsFinishDocument)          \
-    X(cupsFreeDests)               \
-    X(cupsFreeOptions)             \
-    X(cupsGetNamedDest)            \
-    X(cupsLastError)               \
-    X(cupsLastErrorString)         \
     X(cupsServer)                  \
-    X(cupsStartDocument)           \
-    X(cupsWriteRequestData)        \
+    X(cupsSetPasswordCB2)          \
+    X(cupsUser)                    \
     X(httpClose)                   \
     X(httpConnect2)                \
     X(httpError)                   \
+    X(httpGetFd)                   \
+    X(httpGetStatus)               \
     X(httpSetTimeout)              \
+    X(ippAddBoolean)               \
     X(ippAddInteger)               \
     X(ippAddString)                \
     X(ippDelete)                   \
     X(ippErrorString)              \
     X(ippFindAttribute)            \
+    X(ippGetInteger)               \
+    X(ippGetStatusCode)            \
+    X(ippGetString)                \
     X(ippNewRequest)               \
     X(ippPort)
 

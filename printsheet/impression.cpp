@@ -11,8 +11,11 @@
 namespace kalimbra {
 
 TQuickReportImage::TQuickReportImage(BarSeries* mainSeries, const RegionalSettings& settings,
-                                     QObject* parent)
-    : QObject(parent), m_link(mainSeries, &m_series1), m_chartStyle(printedChartStyle(settings)) {
+                                     PrintTimeLimits limits, QObject* parent)
+    : QObject(parent),
+      m_link(mainSeries, &m_series1),
+      m_chartStyle(printedChartStyle(settings)),
+      m_printJob(limits) {
     connect(&m_printJob, &SheetPrintJob::finished, this, &TQuickReportImage::printEnded);
     // Before the first Print each value box holds its name, which no sheet shows.
     for (const ReportElement& element : reportDesign()) {

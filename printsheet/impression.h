@@ -26,7 +26,7 @@ class TQuickReportImage : public QObject, public ReportForm {
 public:
     // The report's own series follows `mainSeries` from now on.
     TQuickReportImage(BarSeries* mainSeries, const RegionalSettings& settings,
-                      QObject* parent = nullptr);
+                      PrintTimeLimits limits = {}, QObject* parent = nullptr);
 
     void setValueText(PatientField field, const QString& text) override;
     // Nothing while a print of the sheet is under way. The sheet printed is

@@ -3,211 +3,190 @@
 
 #include "printsheet/print_server.h"
 
-#include <memory>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include "printsheet/cups_library.h"
+#include "printsheet/print_connection.h"
+#include "printsheet/user_default_destination.h"
 
 namespace kalimbra {
 
 namespace {
 
-const QString kNoPrinter = QStringLiteral("Aucune imprimante installée");
-const QString kNoDefaultPrinter = QStringLiteral("Aucune imprimante par défaut sélectionnée");
-const QString kNoAnswer = QStringLiteral("Le serveur d'impression ne répond pas");
-const QString kRefused = QStringLiteral("Le serveur d'impression a refusé l'impression : %1");
-const QString kInterrupted = QStringLiteral("L'envoi à l'imprimante a été interrompu : %1");
+constexpr auto kPdfFormat = "application/pdf";
+constexpr auto kA4 = "iso_a4_210x297mm";
+constexpr int kPortrait = 3;
 
-// How often a wait on the server looks at the deadline and the cancel flag.
-constexpr double kWaitSliceSeconds = 0.1;
-constexpr qint64 kWriteChunk = 64 * 1024;
-
-// Only called once the entry point has found the library loaded.
 const CupsLibrary& cups() {
     return *cupsLibrary();
 }
 
-struct DestinationDeleter {
-    void operator()(cups_dest_t* destination) const { cups().cupsFreeDests(1, destination); }
-};
-using Destination = std::unique_ptr<cups_dest_t, DestinationDeleter>;
-
-PrintOutcome handedOver() {
-    return {PrintOutcome::Result::HandedOver, {}};
+PrintOutcome failed(const QString& message, const SubmittedJob& job = {}) {
+    return {PrintOutcome::Result::Failed, message, job};
 }
 
-PrintOutcome failed(const QString& message) {
-    return {PrintOutcome::Result::Failed, message};
+// The client library would otherwise ask on the terminal the program was
+// started from, and wait there.
+const char* declinePassword(const char*, http_t*, const char*, const char*, void*) {
+    return nullptr;
 }
 
-// One connection to the scheduler whose every wait gives up at the deadline
-// or on cancellation.
-class Conversation {
+// The document as a file in memory, which the client library sends whole
+// with its request.
+class DocumentFile {
 public:
-    Conversation(QDeadlineTimer deadline, const std::atomic<bool>& cancelled)
-        : m_deadline(deadline), m_cancelled(cancelled) {}
-    ~Conversation() {
-        if (m_http != nullptr) {
-            cups().httpClose(m_http);
+    explicit DocumentFile(const QByteArray& pdf) : m_fd(::memfd_create("sheet", MFD_CLOEXEC)) {
+        if (m_fd >= 0 && !writeAll(pdf)) {
+            ::close(m_fd);
+            m_fd = -1;
         }
     }
-    Conversation(const Conversation&) = delete;
-    Conversation& operator=(const Conversation&) = delete;
-
-    bool open() {
-        const int milliseconds = static_cast<int>(qMax<qint64>(1, m_deadline.remainingTime()));
-        m_http = cups().httpConnect2(cups().cupsServer(), cups().ippPort(), nullptr, AF_UNSPEC,
-                                     cups().cupsEncryption(), 1, milliseconds, nullptr);
-        if (m_http == nullptr) {
-            m_timedOut = m_deadline.hasExpired();
-            return false;
+    ~DocumentFile() {
+        if (m_fd >= 0) {
+            ::close(m_fd);
         }
-        cups().httpSetTimeout(m_http, kWaitSliceSeconds, &Conversation::keepWaiting, this);
+    }
+    DocumentFile(const DocumentFile&) = delete;
+    DocumentFile& operator=(const DocumentFile&) = delete;
+
+    int fd() const { return m_fd; }
+
+private:
+    bool writeAll(const QByteArray& pdf) const {
+        for (qsizetype done = 0; done < pdf.size();) {
+            const ssize_t written =
+                ::write(m_fd, pdf.constData() + done, static_cast<size_t>(pdf.size() - done));
+            if (written <= 0) {
+                return false;
+            }
+            done += written;
+        }
         return true;
     }
 
-    http_t* http() const { return m_http; }
-    bool cancelled() const { return m_cancelled.load(); }
-    bool cutShort() const { return m_timedOut || cancelled(); }
-
-    // Why the last request failed, for the user.
-    PrintOutcome failure() const {
-        if (cancelled()) {
-            return {PrintOutcome::Result::Abandoned, {}};
-        }
-        if (m_timedOut) {
-            return failed(kNoAnswer);
-        }
-        const ipp_status_t status = cups().cupsLastError();
-        const char* reason = cups().cupsLastErrorString();
-        const QString reasonText = QString::fromUtf8(
-            reason != nullptr && *reason != '\0' ? reason : cups().ippErrorString(status));
-        if (cups().httpError(m_http) != 0 || status < IPP_STATUS_ERROR_BAD_REQUEST) {
-            return failed(kInterrupted.arg(reasonText));
-        }
-        if (status == IPP_STATUS_ERROR_NOT_FOUND) {
-            return failed(kPrinterCannotBeOpened);
-        }
-        return failed(kRefused.arg(reasonText));
-    }
-
-private:
-    static int keepWaiting(http_t*, void* data) {
-        auto* self = static_cast<Conversation*>(data);
-        if (self->cancelled()) {
-            return 0;
-        }
-        if (self->m_deadline.hasExpired()) {
-            self->m_timedOut = true;
-            return 0;
-        }
-        return 1;
-    }
-
-    QDeadlineTimer m_deadline;
-    const std::atomic<bool>& m_cancelled;
-    http_t* m_http = nullptr;
-    bool m_timedOut = false;
+    int m_fd;
 };
 
-// The successful statuses: ok, and ok with attributes ignored, substituted or
-// conflicting.
-bool succeeded(ipp_status_t status) {
-    return status <= IPP_STATUS_OK_CONFLICTING;
-}
-
-// Whether the scheduler has any queue at all; only meaningful when the
-// request succeeded.
-bool hasAnyPrinter(const Conversation& conversation) {
-    ipp_t* request = cups().ippNewRequest(IPP_OP_CUPS_GET_PRINTERS);
-    cups().ippAddInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "limit", 1);
-    cups().ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
+QString noDefaultDestinationMessage(PrintConnection& connection) {
+    IppMessage request = newRequest(IPP_OP_CUPS_GET_PRINTERS);
+    cups().ippAddInteger(request.get(), IPP_TAG_OPERATION, IPP_TAG_INTEGER, "limit", 1);
+    cups().ippAddString(request.get(), IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
                         nullptr, "printer-name");
-    ipp_t* response = cups().cupsDoRequest(conversation.http(), request, "/");
-    const bool any = response != nullptr &&
-                     cups().ippFindAttribute(response, "printer-name", IPP_TAG_NAME) != nullptr;
-    cups().ippDelete(response);
-    return any;
+    const Exchange printers = connection.exchange(std::move(request), "/");
+    if (printers.succeeded()) {
+        return printers.text("printer-name").isEmpty() ? kNoPrinter : kNoDefaultPrinter;
+    }
+    // The scheduler answers so when it has no queue at all.
+    if (printers.facts.answered && printers.facts.ippStatus == IPP_STATUS_ERROR_NOT_FOUND) {
+        return kNoPrinter;
+    }
+    return failureMessage(printers.facts, {});
 }
 
-PrintOutcome noDefaultDestination(const Conversation& conversation) {
-    if (conversation.cutShort()) {
-        return conversation.failure();
+// The user's own default, else the server's; or why there is none.
+struct Destination {
+    QByteArray queue;
+    QString failure;
+};
+
+Destination defaultDestination(PrintConnection& connection) {
+    // A queue that the server does not know is found out when the job is created.
+    if (const QString own = userDefaultDestination(); !own.isEmpty()) {
+        return {own.toUtf8(), {}};
     }
-    const bool any = hasAnyPrinter(conversation);
-    if (conversation.cutShort()) {
-        return conversation.failure();
+    IppMessage request = newRequest(IPP_OP_CUPS_GET_DEFAULT);
+    cups().ippAddString(request.get(), IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
+                        nullptr, "printer-name");
+    const Exchange server = connection.exchange(std::move(request), "/");
+    if (server.succeeded()) {
+        const QByteArray queue = server.text("printer-name");
+        return {queue, queue.isEmpty() ? unreadableAnswerMessage() : QString()};
     }
-    const ipp_status_t status = cups().cupsLastError();
-    if (!succeeded(status) && status != IPP_STATUS_ERROR_NOT_FOUND) {
-        return conversation.failure();
+    if (server.facts.answered && server.facts.ippStatus == IPP_STATUS_ERROR_NOT_FOUND) {
+        return {{}, noDefaultDestinationMessage(connection)};
     }
-    return failed(any ? kNoDefaultPrinter : kNoPrinter);
+    return {{}, failureMessage(server.facts, {})};
 }
 
-int sheetJobOptions(cups_option_t** options) {
-    int count = 0;
-    count = cups().cupsAddOption("copies", "1", count, options);
-    count = cups().cupsAddOption("media", CUPS_MEDIA_A4, count, options);
-    count = cups().cupsAddOption("orientation-requested", "3", count, options);  // portrait
-    count = cups().cupsAddOption("print-color-mode", "color", count, options);
-    return count;
+IppMessage createJobRequest(const QByteArray& queue, const QByteArray& name) {
+    IppMessage request = newRequest(IPP_OP_CREATE_JOB, queue);
+    ipp_t* ipp = request.get();
+    cups().ippAddString(ipp, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr,
+                        name.constData());
+    cups().ippAddInteger(ipp, IPP_TAG_JOB, IPP_TAG_INTEGER, "copies", 1);
+    cups().ippAddString(ipp, IPP_TAG_JOB, IPP_TAG_KEYWORD, "media", nullptr, kA4);
+    cups().ippAddInteger(ipp, IPP_TAG_JOB, IPP_TAG_ENUM, "orientation-requested", kPortrait);
+    cups().ippAddString(ipp, IPP_TAG_JOB, IPP_TAG_KEYWORD, "print-color-mode", nullptr, "color");
+    return request;
 }
 
-bool sendDocument(const Conversation& conversation, const char* queue, int job,
-                  const QByteArray& name, const QByteArray& pdf) {
-    if (cups().cupsStartDocument(conversation.http(), queue, job, name.constData(), CUPS_FORMAT_PDF,
-                                 1) != HTTP_STATUS_CONTINUE) {
-        return false;
-    }
-    for (qint64 offset = 0; offset < pdf.size(); offset += kWriteChunk) {
-        const auto length = static_cast<size_t>(qMin(kWriteChunk, pdf.size() - offset));
-        if (cups().cupsWriteRequestData(conversation.http(), pdf.constData() + offset, length) !=
-            HTTP_STATUS_CONTINUE) {
-            return false;
-        }
-    }
-    return succeeded(cups().cupsFinishDocument(conversation.http(), queue));
+IppMessage sendDocumentRequest(const SubmittedJob& job, const QByteArray& name) {
+    IppMessage request = newRequest(IPP_OP_SEND_DOCUMENT, job.queue);
+    ipp_t* ipp = request.get();
+    cups().ippAddInteger(ipp, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", job.id);
+    cups().ippAddString(ipp, IPP_TAG_OPERATION, IPP_TAG_NAME, "document-name", nullptr,
+                        name.constData());
+    cups().ippAddString(ipp, IPP_TAG_OPERATION, IPP_TAG_MIMETYPE, "document-format", nullptr,
+                        kPdfFormat);
+    cups().ippAddBoolean(ipp, IPP_TAG_OPERATION, "last-document", 1);
+    return request;
 }
 
-PrintOutcome submitJob(const Conversation& conversation, const char* queue, const QByteArray& name,
-                       const QByteArray& pdf) {
-    cups_option_t* options = nullptr;
-    const int optionCount = sheetJobOptions(&options);
-    const int job =
-        cups().cupsCreateJob(conversation.http(), queue, name.constData(), optionCount, options);
-    cups().cupsFreeOptions(optionCount, options);
-    if (job == 0) {
-        return conversation.failure();
+PrintOutcome submitJob(PrintConnection& connection, const QByteArray& queue, const QByteArray& name,
+                       const DocumentFile& document) {
+    const QString queueName = QString::fromUtf8(queue);
+    const QByteArray resource = queuePath(queue);
+    const Exchange created =
+        connection.exchange(createJobRequest(queue, name), resource.constData());
+    if (!created.succeeded()) {
+        return failed(failureMessage(created.facts, queueName));
     }
-    if (sendDocument(conversation, queue, job, name, pdf)) {
-        return handedOver();
+    const SubmittedJob job{queue, created.integer("job-id")};
+    if (job.id <= 0) {
+        return failed(unreadableAnswerMessage());
     }
-    const PrintOutcome outcome = conversation.failure();
-    // No half-sent job stays behind on a server that still answers.
-    if (!conversation.cutShort()) {
-        cups().cupsCancelJob2(conversation.http(), queue, job, 0);
+    const Exchange sent =
+        connection.exchange(sendDocumentRequest(job, name), resource.constData(), document.fd());
+    if (!sent.succeeded()) {
+        return failed(failureMessage(sent.facts, queueName), job);
     }
-    return outcome;
+    return {PrintOutcome::Result::HandedOver, {}, job};
 }
 
 }  // namespace
 
 PrintOutcome submitToDefaultPrinter(const QByteArray& pdf, const QString& jobName,
-                                    QDeadlineTimer deadline, const std::atomic<bool>& cancelled) {
+                                    ConnectionWatchdog& watchdog) {
     if (cupsLibrary() == nullptr) {
         // No printing system installed.
         return failed(kNoPrinter);
     }
-    Conversation conversation(deadline, cancelled);
-    if (!conversation.open()) {
-        // No scheduler to ask: as far as the user can tell, no printer.
-        return conversation.cutShort() ? conversation.failure() : failed(kNoPrinter);
+    const DocumentFile document(pdf);
+    if (document.fd() < 0) {
+        return failed(kPrinterCannotBeOpened);
     }
-    const Destination destination(cups().cupsGetNamedDest(conversation.http(), nullptr, nullptr));
-    if (!destination) {
-        return noDefaultDestination(conversation);
+    cups().cupsSetPasswordCB2(declinePassword, nullptr);
+    PrintConnection connection(watchdog);
+    if (!connection.open()) {
+        return failed(connection.openFailure());
     }
-    return submitJob(conversation, destination->name, jobName.toUtf8(), pdf);
+    const Destination destination = defaultDestination(connection);
+    if (!destination.failure.isEmpty()) {
+        return failed(destination.failure);
+    }
+    return submitJob(connection, destination.queue, jobName.toUtf8(), document);
+}
+
+void cancelPrintJob(const SubmittedJob& job, ConnectionWatchdog& watchdog) {
+    cups().cupsSetPasswordCB2(declinePassword, nullptr);
+    PrintConnection connection(watchdog);
+    if (!connection.open()) {
+        return;
+    }
+    IppMessage request = newRequest(IPP_OP_CANCEL_JOB, job.queue);
+    cups().ippAddInteger(request.get(), IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", job.id);
+    connection.exchange(std::move(request), "/jobs/");
 }
 
 }  // namespace kalimbra

@@ -5,33 +5,42 @@
 //
 // This header: one conversation with the CUPS scheduler that submits a PDF
 // document as one job on the system's default destination (the user's own
-// default first, as lp does): A4, portrait, one copy. Every answer is
-// checked, and every wait on the server is bounded by the deadline and cut
-// short by the cancel flag, so the calling thread never hangs. It blocks:
-// never call it on the interface thread.
+// default first, as lp does): A4, portrait, one copy. The job is handed over
+// only when the server has answered the document's request with success.
+// Every wait on the server is bounded by the watchdog, which also cuts the
+// conversation short when it is fired; the client library never asks for a
+// password. It blocks: never call it on the interface thread.
 #pragma once
 
 #include <QByteArray>
-#include <QDeadlineTimer>
 #include <QString>
-#include <atomic>
+
+#include "printsheet/connection_watchdog.h"
 
 namespace kalimbra {
+
+// A job that the server has created; `id` is 0 when there is none.
+struct SubmittedJob {
+    QByteArray queue;
+    int id = 0;
+};
 
 struct PrintOutcome {
     enum class Result {
         HandedOver,  // the server has taken the whole job
         Failed,      // `message` says why, in French, for the error box
-        Abandoned,   // cancelled by the caller: nothing to tell
     };
     Result result = Result::Failed;
     QString message;
+    // Also when the print failed after the job was created.
+    SubmittedJob job;
 };
 
-// Also what the user reads when the sheet's document cannot be made.
-inline const QString kPrinterCannotBeOpened = QStringLiteral("Imprimante sélectionnée incorrecte");
-
 PrintOutcome submitToDefaultPrinter(const QByteArray& pdf, const QString& jobName,
-                                    QDeadlineTimer deadline, const std::atomic<bool>& cancelled);
+                                    ConnectionWatchdog& watchdog);
+
+// Cancels `job` at the server, within the watchdog's time, on a connection
+// of its own. Best effort: nothing is reported.
+void cancelPrintJob(const SubmittedJob& job, ConnectionWatchdog& watchdog);
 
 }  // namespace kalimbra

@@ -3,33 +3,28 @@
 
 #include "printsheet/sheet_print_job.h"
 
-#include <QDeadlineTimer>
 #include <QMetaObject>
-#include <chrono>
+#include <algorithm>
 #include <condition_variable>
 #include <mutex>
+#include <thread>
 
 #include "components/benchmark_traces.h"
+#include "printsheet/print_failure.h"
 #include "printsheet/sheet_document.h"
 
 namespace kalimbra {
 
 namespace {
 
-// From "Oui" to the job taken by the server, whatever the server does.
-constexpr std::chrono::seconds kPrintTimeLimit{30};
-// At exit: how long a print may go on handing over, then how long it has to
-// notice that it is abandoned.
-constexpr std::chrono::seconds kGraceAtExit{1};
-constexpr std::chrono::seconds kAbandonAtExit{1};
+using Clock = ConnectionWatchdog::Clock;
 
-PrintOutcome printSheet(const SheetContent& content, QDeadlineTimer deadline,
-                        const std::atomic<bool>& cancelled) {
+PrintOutcome printSheet(const SheetContent& content, ConnectionWatchdog& watchdog) {
     const QByteArray pdf = sheetPdf(content);
     if (pdf.isEmpty()) {
-        return {PrintOutcome::Result::Failed, kPrinterCannotBeOpened};
+        return {PrintOutcome::Result::Failed, kPrinterCannotBeOpened, {}};
     }
-    PrintOutcome outcome = submitToDefaultPrinter(pdf, kSheetDocumentName, deadline, cancelled);
+    PrintOutcome outcome = submitToDefaultPrinter(pdf, kSheetDocumentName, watchdog);
     if (outcome.result == PrintOutcome::Result::HandedOver) {
         tracePrintDone();
     }
@@ -38,66 +33,116 @@ PrintOutcome printSheet(const SheetContent& content, QDeadlineTimer deadline,
 
 }  // namespace
 
-// What the worker shares with the job: it may outlive the job when the job is
-// destroyed during a print that cannot be stopped at once.
-struct SheetPrintJob::Shared {
+// What one print's worker shares with the job: it outlives the job when the
+// job is destroyed during a print that cannot be stopped at once.
+struct SheetPrintJob::Print {
+    explicit Print(Clock::duration limit) : watchdog(Clock::now() + limit) {}
+
+    ConnectionWatchdog watchdog;
     std::mutex mutex;
-    std::condition_variable ended;
-    bool done = false;
-    SheetPrintJob* receiver = nullptr;
-    std::atomic<bool> cancelled{false};
+    std::condition_variable changed;
+    SheetPrintJob* receiver = nullptr;  // null once given up, or at exit
+    bool givenUp = false;
+    bool submitted = false;  // the outcome is known, and sent unless given up
+    bool ended = false;      // the worker is done, cancellation included
 };
 
-SheetPrintJob::SheetPrintJob(QObject* parent) : QObject(parent) {}
+SheetPrintJob::SheetPrintJob(PrintTimeLimits limits, QObject* parent)
+    : QObject(parent), m_limits(limits) {
+    m_timeLimit.setSingleShot(true);
+    m_timeLimit.setTimerType(Qt::PreciseTimer);
+    connect(&m_timeLimit, &QTimer::timeout, this, &SheetPrintJob::giveUp);
+}
 
 SheetPrintJob::~SheetPrintJob() {
-    if (!m_worker.joinable()) {
-        return;
+    if (m_current) {
+        std::unique_lock lock(m_current->mutex);
+        m_current->receiver = nullptr;
+        m_current->changed.wait_for(lock, m_limits.graceAtExit,
+                                    [&] { return m_current->submitted; });
+        m_current->givenUp = !m_current->submitted;
+        lock.unlock();
+        if (m_current->givenUp) {
+            m_current->watchdog.fire();
+        }
+        m_windingDown.push_back(std::move(m_current));
     }
-    std::unique_lock lock(m_shared->mutex);
-    m_shared->receiver = nullptr;
-    if (!m_shared->ended.wait_for(lock, kGraceAtExit, [&] { return m_shared->done; })) {
-        m_shared->cancelled = true;
-        m_shared->ended.wait_for(lock, kAbandonAtExit, [&] { return m_shared->done; });
-    }
-    const bool done = m_shared->done;
-    lock.unlock();
-    if (done) {
-        m_worker.join();
-    } else {
-        // Stuck outside any wait that can be cut short; it holds only the
-        // shared state.
-        m_worker.detach();
+    const Clock::time_point windDownEnd = Clock::now() + m_limits.cancel;
+    for (const std::shared_ptr<Print>& print : m_windingDown) {
+        std::unique_lock lock(print->mutex);
+        print->receiver = nullptr;
+        print->changed.wait_until(lock, windDownEnd, [&] { return print->ended; });
     }
 }
 
 bool SheetPrintJob::isRunning() const {
-    return m_worker.joinable();
+    return m_current != nullptr;
 }
 
 void SheetPrintJob::start(const SheetContent& content) {
     if (isRunning()) {
         return;
     }
-    m_shared = std::make_shared<Shared>();
-    m_shared->receiver = this;
-    const QDeadlineTimer deadline(kPrintTimeLimit);
-    m_worker = std::thread([shared = m_shared, content, deadline] {
-        const PrintOutcome outcome = printSheet(content, deadline, shared->cancelled);
-        const std::lock_guard lock(shared->mutex);
-        shared->done = true;
-        shared->ended.notify_all();
-        if (SheetPrintJob* receiver = shared->receiver) {
-            QMetaObject::invokeMethod(
-                receiver, [receiver, outcome] { receiver->deliver(outcome); },
-                Qt::QueuedConnection);
+    m_current = std::make_shared<Print>(m_limits.handOver);
+    m_current->receiver = this;
+    std::thread([print = m_current, content, cancelLimit = m_limits.cancel] {
+        const PrintOutcome outcome = printSheet(content, print->watchdog);
+        bool cancel = false;
+        {
+            const std::lock_guard lock(print->mutex);
+            print->submitted = true;
+            cancel = outcome.job.id > 0 &&
+                     (print->givenUp || outcome.result != PrintOutcome::Result::HandedOver);
+            if (SheetPrintJob* receiver = print->receiver) {
+                QMetaObject::invokeMethod(
+                    receiver,
+                    [receiver, sent = print.get(), outcome] { receiver->deliver(sent, outcome); },
+                    Qt::QueuedConnection);
+            }
         }
-    });
+        print->changed.notify_all();
+        if (cancel) {
+            print->watchdog.rearm(Clock::now() + cancelLimit);
+            cancelPrintJob(outcome.job, print->watchdog);
+        }
+        {
+            const std::lock_guard lock(print->mutex);
+            print->ended = true;
+        }
+        print->changed.notify_all();
+    }).detach();
+    m_timeLimit.start(m_limits.handOver);
 }
 
-void SheetPrintJob::deliver(const PrintOutcome& outcome) {
-    m_worker.join();
+void SheetPrintJob::deliver(const Print* print, const PrintOutcome& outcome) {
+    if (print != m_current.get()) {
+        return;  // given up: the user has been told already
+    }
+    m_timeLimit.stop();
+    keepUntilEnded(std::move(m_current));
     emit finished(outcome);
+}
+
+void SheetPrintJob::giveUp() {
+    {
+        const std::lock_guard lock(m_current->mutex);
+        if (m_current->submitted) {
+            return;  // its outcome is on its way
+        }
+        m_current->givenUp = true;
+        m_current->receiver = nullptr;
+    }
+    m_current->watchdog.fire();
+    keepUntilEnded(std::move(m_current));
+    emit finished({PrintOutcome::Result::Failed, kNoAnswer, {}});
+}
+
+void SheetPrintJob::keepUntilEnded(std::shared_ptr<Print> print) {
+    std::erase_if(m_windingDown, [](const std::shared_ptr<Print>& old) {
+        const std::lock_guard lock(old->mutex);
+        return old->ended;
+    });
+    m_windingDown.push_back(std::move(print));
 }
 
 }  // namespace kalimbra

@@ -5,25 +5,40 @@
 //
 // This header: paints the sheet into its PDF document and hands it to the
 // default printer on a worker thread, then reports the outcome on the
-// thread that started it. The whole print is bounded in time. Destroying the
-// job while a print is under way lets it finish handing over for a moment,
-// then abandons it and returns without waiting on the server.
+// thread that started it. The interface thread keeps the time limit itself:
+// when it passes, the print is given up and reported as unanswered whatever
+// the worker is doing, a new print may start, and the worker's late answer
+// is ignored. A job that the server created for a print that failed or was
+// given up is cancelled, so that nothing prints later by surprise.
+// Destroying the job while a print is under way lets it finish handing over
+// for a moment, then gives it up and gives it a moment to cancel its job.
 #pragma once
 
 #include <QObject>
+#include <QTimer>
+#include <chrono>
 #include <memory>
-#include <thread>
+#include <vector>
 
 #include "printsheet/print_server.h"
 #include "printsheet/sheet_painter.h"
 
 namespace kalimbra {
 
+struct PrintTimeLimits {
+    // From "Oui" to the job taken by the server, whatever the server does.
+    std::chrono::milliseconds handOver{30000};
+    // For cancelling the job of a print that failed or was given up.
+    std::chrono::milliseconds cancel{2000};
+    // At exit: how long a print may go on handing over before it is given up.
+    std::chrono::milliseconds graceAtExit{1000};
+};
+
 class SheetPrintJob : public QObject {
     Q_OBJECT
 
 public:
-    explicit SheetPrintJob(QObject* parent = nullptr);
+    explicit SheetPrintJob(PrintTimeLimits limits = {}, QObject* parent = nullptr);
     ~SheetPrintJob() override;
 
     // From start() until finished() is emitted.
@@ -35,12 +50,17 @@ signals:
     void finished(const kalimbra::PrintOutcome& outcome);
 
 private:
-    struct Shared;
+    struct Print;
 
-    void deliver(const PrintOutcome& outcome);
+    void deliver(const Print* print, const PrintOutcome& outcome);
+    void giveUp();
+    void keepUntilEnded(std::shared_ptr<Print> print);
 
-    std::shared_ptr<Shared> m_shared;
-    std::thread m_worker;
+    PrintTimeLimits m_limits;
+    QTimer m_timeLimit;
+    std::shared_ptr<Print> m_current;
+    // Given-up or reported prints whose worker may still be cancelling a job.
+    std::vector<std::shared_ptr<Print>> m_windingDown;
 };
 
 }  // namespace kalimbra

@@ -240,13 +240,18 @@ class Weston:
 class Application:
     """The real binary, with its start-up and print traces on."""
 
-    def __init__(self, x, lang="fr_FR.UTF-8", extra_env=None):
+    def __init__(self, x, lang="fr_FR.UTF-8", extra_env=None, terminal=None):
+        """`terminal`, the path of a terminal device, becomes the program's
+        controlling terminal, as when it is started from a terminal window."""
         self.x = x
         self.log = tempfile.TemporaryFile(mode="w+")
         env = x.env(LANG=lang, QT_LOGGING_RULES="kalimbra.*.info=true", **(extra_env or {}))
         env.pop("LC_ALL", None)
-        self.process = subprocess.Popen([BINARY], env=env, stdout=self.log,
-                                        stderr=subprocess.STDOUT)
+        # A session leader that opens a terminal takes it as its controlling terminal.
+        self.process = subprocess.Popen(
+            [BINARY], env=env, stdout=self.log, stderr=subprocess.STDOUT,
+            start_new_session=terminal is not None,
+            preexec_fn=(lambda: os.close(os.open(terminal, os.O_RDWR))) if terminal else None)
 
     def wait_for_log(self, pattern, timeout=15):
         deadline = time.monotonic() + timeout
@@ -305,7 +310,8 @@ class ApplicationTest(unittest.TestCase):
         for manager in self.managers:
             self.x.start_manager(manager)
         self.prepare_display()
-        self.app = Application(self.x, self.lang, extra_env=self.extra_env())
+        self.app = Application(self.x, self.lang, extra_env=self.extra_env(),
+                               terminal=self.controlling_terminal())
         self.addCleanup(self.app.stop)
         self.app.wait_until_started()
         self.windows_at_start = set(self.search_windows(""))
@@ -316,6 +322,10 @@ class ApplicationTest(unittest.TestCase):
     def extra_env(self):
         """Environment variables of the application besides its regional settings."""
         return {}
+
+    def controlling_terminal(self):
+        """The path of the application's controlling terminal; none by default."""
+        return None
 
     # input, in client coordinates of the main window
     def screen_point(self, x, y):

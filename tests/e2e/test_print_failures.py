@@ -4,22 +4,40 @@
 """Printing from the real binary while the print server misbehaves.
 
 The private scheduler (print_queue) is frozen, resumed, killed or made to
-refuse jobs while the application prints; every print ends in a job or in the
-error box, and the window answers throughout.
+refuse jobs while the application prints, or sits behind a proxy that takes
+the document and never answers; a server asks for a password while the
+application runs from a terminal. Every print ends in a job or in the error
+box with a true French reason, within the 30-second time limit, the window
+answers throughout, and nothing is left at the scheduler to print later.
 """
 
+import os
+import pty
+import select
 import time
 import unittest
 
 from kalimbra_e2e import ABOUT, NAME_FIELD, QUIT, SCREEN_CENTRE, TITLE_PATTERN
+from print_queue import QUEUE
+from print_queue.fake_servers import FakeServer
 from test_print import PrintQueueTest
 
 CHART_TITLE = (272, 142, 340, 30)  # the chart's top strip, where its title stands
 NO_ANSWER = "Le serveur d'impression ne répond pas."
 PRINT_TIME_LIMIT = 30
+# What the error box may take beyond the time limit to show.
+MARGIN = 5
 
 
-class PrintWhileTheServerStalls(PrintQueueTest):
+class PrintThroughAProxyThatSwallowsTheDocument(PrintQueueTest):
+    """The scheduler creates the job, but its document never gets an answer."""
+
+    def extra_env(self):
+        self.proxy = FakeServer("swallows-document", self.queue.socket)
+        self.proxy.start()
+        self.addCleanup(self.proxy.stop)
+        return dict(super().extra_env(), CUPS_SERVER=self.proxy.address)
+
     def chart_title_strip(self):
         left, top, width, height = CHART_TITLE
         sx, sy = self.screen_point(left, top)
@@ -27,8 +45,8 @@ class PrintWhileTheServerStalls(PrintQueueTest):
                           "%dx%d+%d+%d" % (width, height, sx, sy), "+repage", "-depth", "8",
                           "txt:-")
 
-    def test_the_window_answers_and_the_print_ends_in_the_error_box(self):
-        self.queue.freeze()
+    def test_the_window_answers_the_box_comes_in_time_and_no_job_is_left(self):
+        started = time.monotonic()
         self.print_sheet()
 
         # Typing into Nom repaints the chart's title at once.
@@ -42,17 +60,26 @@ class PrintWhileTheServerStalls(PrintQueueTest):
         self.x.run("xdotool", "mousemove", *map(str, SCREEN_CENTRE), "click", "--delay", "0", "3")
         self.assert_window_closes(about)
 
-        box = self.modal_window(TITLE_PATTERN, timeout=PRINT_TIME_LIMIT + 15)
-        self.assertIn(NO_ANSWER, self.copied_text())
+        box = self.modal_window(TITLE_PATTERN, timeout=PRINT_TIME_LIMIT + MARGIN)
+        self.assertLess(time.monotonic() - started, PRINT_TIME_LIMIT + MARGIN)
+        self.assertEqual(self.copied_text(), NO_ANSWER)
+        self.assertNotIn("kalimbra.print", self.app.wait_for_log(r"kalimbra\.startup"))
         self.keys("Return")
         self.assert_window_closes(box)
+        # The job that the scheduler created is cancelled: it never prints.
+        self.assertEqual(self.queue.jobs_taken(), 1)
+        self.wait_for(lambda: self.queue.jobs_not_completed() == 0, what="the job cancelled")
+        self.assertEqual(self.queue.jobs(), [])
 
-        self.queue.resume()
+        # A later print is handed over once the proxy passes documents on.
+        self.proxy.swallowing.clear()
         self.print_sheet()
         self.app.wait_for_log(r"kalimbra\.print")
         job, = self.queue.wait_for_jobs(1)
         self.assertEqual(job["title"], " Aperçu avant impression")
 
+
+class PrintWhileTheServerStalls(PrintQueueTest):
     def test_a_server_that_resumes_in_time_gets_the_job_and_nothing_is_said(self):
         self.queue.freeze()
         self.print_sheet()
@@ -67,10 +94,10 @@ class PrintWhileTheServerStalls(PrintQueueTest):
         self.print_sheet()
         time.sleep(1)
         self.queue.kill()
-        box = self.modal_window(TITLE_PATTERN, timeout=PRINT_TIME_LIMIT + 15)
-        message = self.copied_text()
-        self.assertTrue(message.startswith("L'envoi à l'imprimante a été interrompu : ")
-                        or message == NO_ANSWER, message)
+        box = self.modal_window(TITLE_PATTERN, timeout=PRINT_TIME_LIMIT + MARGIN)
+        self.assertIn(self.copied_text(), (
+            "L'envoi à l'imprimante a été interrompu : "
+            "la connexion a été fermée par le serveur.", NO_ANSWER))
         self.keys("Return")
         self.assert_window_closes(box)
         self.assertIsNone(self.app.process.poll())
@@ -84,27 +111,62 @@ class PrintWhileTheServerStalls(PrintQueueTest):
 
 
 class PrintOnARefusingQueue(PrintQueueTest):
-    def test_the_error_box_gives_the_servers_reason(self):
+    """The reason is French under any regional settings, and names the queue."""
+
+    def test_the_error_box_gives_the_reason(self):
         self.queue.reject()
         self.print_sheet()
         box = self.modal_window(TITLE_PATTERN)
-        message = self.copied_text()
-        self.assertTrue(message.startswith("Le serveur d'impression a refusé l'impression : "),
-                        message)
-        self.assertIn("kalimbra-capture", message)  # the reason names the queue
+        self.assertEqual(self.copied_text(),
+                         "Le serveur d'impression a refusé l'impression : l'imprimante "
+                         "\u00ab\u00a0%s\u00a0\u00bb n'accepte pas de nouvelles tâches." % QUEUE)
         self.keys("Return")
         self.assert_window_closes(box)
         self.assertEqual(self.queue.jobs_taken(), 0)
 
 
-class PrintOnAFailingPrinter(PrintQueueTest):
-    variant = "failing"
+class PrintOnARefusingQueueUnderGermanSettings(PrintOnARefusingQueue):
+    lang = "de_DE.UTF-8"
 
-    def test_the_job_is_handed_over_and_stays_with_the_server(self):
+
+class PrintOnARefusingQueueUnderTheCLocale(PrintOnARefusingQueue):
+    lang = "C"
+
+
+class PrintOnAServerThatAsksForAPassword(PrintQueueTest):
+    """Started from a terminal, the program never asks for the password there."""
+
+    variant = "none"
+
+    def controlling_terminal(self):
+        self.terminal, follower = pty.openpty()
+        self.addCleanup(os.close, self.terminal)
+        path = os.ttyname(follower)
+        os.close(follower)
+        return path
+
+    def extra_env(self):
+        server = FakeServer("asks-password")
+        server.start()
+        self.addCleanup(server.stop)
+        return dict(super().extra_env(), CUPS_SERVER=server.address)
+
+    def terminal_output(self):
+        text = b""
+        while select.select([self.terminal], [], [], 0)[0]:
+            try:
+                text += os.read(self.terminal, 4096)
+            except OSError:
+                break
+        return text.decode("utf-8", "replace")
+
+    def test_the_error_box_says_that_the_server_wants_authentication(self):
         self.print_sheet()
-        self.app.wait_for_log(r"kalimbra\.print")
-        self.wait_for(lambda: self.queue.jobs_taken() == 1, what="the job at the scheduler")
-        self.assert_the_command_has_ended_without_a_message()
+        box = self.modal_window(TITLE_PATTERN, timeout=PRINT_TIME_LIMIT + MARGIN)
+        self.assertEqual(self.copied_text(), "Le serveur d'impression exige une authentification.")
+        self.assertEqual(self.terminal_output(), "")
+        self.keys("Return")
+        self.assert_window_closes(box)
 
 
 if __name__ == "__main__":

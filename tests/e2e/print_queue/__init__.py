@@ -179,6 +179,12 @@ class PrintQueue:
                              capture_output=True, text=True).stdout
         return len(out.splitlines())
 
+    def jobs_not_completed(self):
+        """The number of jobs the scheduler still means to print."""
+        out = subprocess.run(["lpstat", "-o"], env=dict(self.env(), LC_ALL="C"),
+                             capture_output=True, text=True).stdout
+        return len(out.splitlines())
+
     # captured jobs
     def jobs(self):
         """The captured jobs, oldest first, each a dict: pdf, title, copies, options."""

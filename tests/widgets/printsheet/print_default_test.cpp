@@ -128,7 +128,7 @@ private slots:
         QCOMPARE(pdfPicture(jobs[before + 1].pdf, 50), first);
     }
 
-    void aQueueThatRefusesJobsEndsInTheServersReason() {
+    void aQueueThatRefusesJobsEndsInTheReasonNamingIt() {
         BarSeries main;
         TQuickReportImage report(&main, frenchSettings());
         const int before = jobsTakenByTheScheduler();
@@ -136,11 +136,11 @@ private slots:
         const PrintTraceCounter traces;
         const QString message = printAndWait(report);
         QCOMPARE(runClient(QStringLiteral("cupsaccept"), {queueName()}, nullptr), 0);
-        QVERIFY2(
-            message.startsWith(QStringLiteral("Le serveur d'impression a refusé l'impression : ")),
-            qPrintable(message));
-        // The reason, in the language of the regional settings, names the queue.
-        QVERIFY2(message.contains(queueName()), qPrintable(message));
+        // The reason, in French whatever the regional settings, names the queue.
+        QCOMPARE(message, QStringLiteral("Le serveur d'impression a refusé l'impression : "
+                                         "l'imprimante «\u00a0%1\u00a0» n'accepte pas de nouvelles "
+                                         "tâches")
+                              .arg(queueName()));
         QCOMPARE(traces.count(), 0);
         QCOMPARE(jobsTakenByTheScheduler(), before);
         QCOMPARE(printAndWait(report), QString());
@@ -163,9 +163,9 @@ private slots:
     // Last: the scheduler does not answer for longer than a print may take.
     void aSchedulerThatNeverAnswersEndsThePrintWithinItsTimeLimit() {
         BarSeries main;
-        TQuickReportImage report(&main, frenchSettings());
+        TQuickReportImage report(&main, frenchSettings(), {std::chrono::seconds(3)});
         QCOMPARE(::kill(schedulerPid(), SIGSTOP), 0);
-        const QString message = printAndWait(report, 60000);
+        const QString message = printAndWait(report, 15000);
         QCOMPARE(::kill(schedulerPid(), SIGCONT), 0);
         QCOMPARE(message, QStringLiteral("Le serveur d'impression ne répond pas"));
     }

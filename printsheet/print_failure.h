@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 KALIMBRA contributors
+
+// Unit Impression: what the user reads when a print cannot be handed over.
+//
+// This header: the French message for one failed request to the print
+// server, from the plain facts of its failure. The server's own texts are
+// never shown: they come in whatever language its catalogue has for them.
+#pragma once
+
+#include <cups/http.h>
+#include <cups/ipp.h>
+
+#include <QString>
+
+namespace kalimbra {
+
+inline const QString kNoPrinter = QStringLiteral("Aucune imprimante installée");
+inline const QString kNoDefaultPrinter =
+    QStringLiteral("Aucune imprimante par défaut sélectionnée");
+inline const QString kPrinterCannotBeOpened = QStringLiteral("Imprimante sélectionnée incorrecte");
+inline const QString kNoAnswer = QStringLiteral("Le serveur d'impression ne répond pas");
+
+// What became of one request.
+struct RequestFailure {
+    // The time limit passed, or the print was given up, before the answer.
+    bool noAnswerInTime = false;
+    // An IPP response was read; its status is `ippStatus`.
+    bool answered = false;
+    ipp_status_t ippStatus = IPP_STATUS_OK;
+    // The IPP keyword of `ippStatus` (client-error-not-possible, ...).
+    QString ippKeyword;
+    // The connection's last HTTP status: HTTP_STATUS_ERROR when it broke,
+    // with `socketError` (an errno) saying how.
+    http_status_t httpStatus = HTTP_STATUS_NONE;
+    int socketError = 0;
+};
+
+// `queue` names the destination the request was about, if any.
+QString failureMessage(const RequestFailure& failure, const QString& queue);
+
+// The message when no connection to `server` could be made (a host name,
+// an address, or the path of a local socket).
+QString unreachableServerMessage(const QString& server);
+
+// The message for an answer that was read but made no sense (a job with no
+// number, say).
+QString unreadableAnswerMessage();
+
+}  // namespace kalimbra

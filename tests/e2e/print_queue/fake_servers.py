@@ -1,0 +1,299 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 KALIMBRA contributors
+
+"""Print servers that misbehave, on 127.0.0.1, for the print tests.
+
+Each speaks just enough HTTP to meet a CUPS client, then misbehaves in one
+way, for every connection:
+
+  silent             takes the request and never answers
+  closes             closes each connection as soon as it is made
+  resets             takes the request, then resets the connection
+  garbage            answers bytes that are not HTTP
+  broken-ipp         answers "200 OK" with a body that is not IPP
+  trickles           sends its status line, then one byte every 50 ms, forever
+  asks-password      answers every request with "401 Unauthorized" (Basic)
+  http-403, http-404, http-500
+                     answers every request with that HTTP error
+  wants-encryption   answers "426 Upgrade Required", then never answers the
+                     encrypted connection the client asks for
+  swallows-document  a proxy to a real scheduler (its Unix socket): passes
+                     every request on, except Send-Document, which it takes
+                     whole and never answers while `swallowing` is set
+
+Clients reach one through CUPS_SERVER=127.0.0.1:PORT (`address`).
+"""
+
+import random
+import socket
+import struct
+import threading
+import time
+
+KINDS = ("silent", "closes", "resets", "garbage", "broken-ipp", "trickles", "asks-password",
+         "http-403", "http-404", "http-500", "wants-encryption", "swallows-document")
+SEND_DOCUMENT = 0x0006
+_REASONS = {401: "Unauthorized", 403: "Forbidden", 404: "Not Found", 426: "Upgrade Required",
+            500: "Internal Server Error"}
+
+
+class Request:
+    """One HTTP request as read from a client."""
+
+    def __init__(self, head, headers, body):
+        self.head, self.headers, self.body = head, headers, body
+
+    def ipp_operation(self):
+        return struct.unpack(">H", self.body[2:4])[0] if len(self.body) >= 4 else None
+
+
+class Peer:
+    """A connection, read as HTTP."""
+
+    def __init__(self, connection):
+        self.connection = connection
+        self.buffer = b""
+
+    def _fill(self):
+        data = self.connection.recv(65536)
+        if not data:
+            raise EOFError
+        self.buffer += data
+
+    def first_byte(self):
+        while not self.buffer:
+            self._fill()
+        return self.buffer[0]
+
+    def _line(self):
+        while b"\r\n" not in self.buffer:
+            self._fill()
+        line, self.buffer = self.buffer.split(b"\r\n", 1)
+        return line
+
+    def _exactly(self, count):
+        while len(self.buffer) < count:
+            self._fill()
+        data, self.buffer = self.buffer[:count], self.buffer[count:]
+        return data
+
+    def read_request(self):
+        head = self._line()
+        headers = {}
+        raw = [head]
+        while True:
+            line = self._line()
+            raw.append(line)
+            if not line:
+                break
+            name, _, value = line.decode("latin-1").partition(":")
+            headers[name.strip().lower()] = value.strip()
+        if headers.get("expect", "").lower() == "100-continue":
+            self.connection.sendall(b"HTTP/1.1 100 Continue\r\n\r\n")
+        if headers.get("transfer-encoding", "").lower() == "chunked":
+            body = b""
+            while True:
+                size = int(self._line().split(b";")[0], 16)
+                if size == 0:
+                    while self._line():
+                        pass
+                    break
+                body += self._exactly(size)
+                self._line()
+        else:
+            body = self._exactly(int(headers.get("content-length", "0")))
+        return Request(head, headers, body)
+
+
+def _status(code, extra=""):
+    return ("HTTP/1.1 %d %s\r\n%sContent-Length: 0\r\n\r\n"
+            % (code, _REASONS[code], extra)).encode("latin-1")
+
+
+class FakeServer:
+    """One misbehaving server; use as a context manager, or start() and stop()."""
+
+    def __init__(self, kind, scheduler_socket=None):
+        if kind not in KINDS:
+            raise ValueError("unknown fake print server %r" % kind)
+        if kind == "swallows-document" and scheduler_socket is None:
+            raise ValueError("a proxy needs the scheduler's socket")
+        self.kind = kind
+        self.scheduler_socket = scheduler_socket
+        self.listener = None
+        self.stopping = threading.Event()
+        self.connections = []
+        self.lock = threading.Lock()
+        self.swallowing = threading.Event()
+        self.swallowing.set()
+
+    @property
+    def address(self):
+        return "127.0.0.1:%d" % self.listener.getsockname()[1]
+
+    def __enter__(self):
+        self.start()
+        return self
+
+    def __exit__(self, *exc):
+        self.stop()
+
+    def start(self):
+        self.listener = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
+        self.listener.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
+        self.listener.bind(("127.0.0.1", 0))
+        self.listener.listen(16)
+        threading.Thread(target=self._accept, daemon=True).start()
+
+    def stop(self):
+        self.stopping.set()
+        self.listener.close()
+        with self.lock:
+            for connection in self.connections:
+                try:
+                    connection.shutdown(socket.SHUT_RDWR)
+                except OSError:
+                    pass
+                connection.close()
+            self.connections.clear()
+
+    def _accept(self):
+        while not self.stopping.is_set():
+            try:
+                connection, _ = self.listener.accept()
+            except OSError:
+                return
+            with self.lock:
+                self.connections.append(connection)
+            threading.Thread(target=self._serve, args=(connection,), daemon=True).start()
+
+    def _serve(self, connection):
+        handler = (self._http_error if self.kind.startswith("http-")
+                   else getattr(self, "_" + self.kind.replace("-", "_")))
+        try:
+            handler(Peer(connection))
+        except (EOFError, OSError):
+            pass
+        finally:
+            connection.close()
+
+    def _hold(self):
+        self.stopping.wait()
+
+    # the kinds
+    def _silent(self, peer):
+        peer.read_request()
+        self._hold()
+
+    def _closes(self, peer):
+        pass
+
+    def _resets(self, peer):
+        peer.read_request()
+        peer.connection.setsockopt(socket.SOL_SOCKET, socket.SO_LINGER, struct.pack("ii", 1, 0))
+
+    def _garbage(self, peer):
+        peer.read_request()
+        noise = random.Random(7)
+        # Random bytes in lines, none of which is a status line or a header.
+        lines = (bytes(noise.choice(range(59, 256)) for _ in range(60)) for _ in range(8))
+        peer.connection.sendall(b"\r\n".join(lines) + b"\r\n")
+        self._hold()
+
+    def _broken_ipp(self, peer):
+        while True:
+            peer.read_request()
+            body = b"\x02\x00\x00\x00\x00\x00\x00\x01\x7f\x7f\x7f\x7f"
+            peer.connection.sendall(b"HTTP/1.1 200 OK\r\nContent-Type: application/ipp\r\n"
+                                    b"Content-Length: %d\r\n\r\n" % len(body) + body)
+
+    def _trickles(self, peer):
+        peer.read_request()
+        peer.connection.sendall(b"HTTP/1.1 200 OK\r\nX-Trickle: ")
+        while not self.stopping.wait(0.05):
+            peer.connection.sendall(b"a")
+
+    def _asks_password(self, peer):
+        while True:
+            peer.read_request()
+            peer.connection.sendall(_status(401, 'WWW-Authenticate: Basic realm="CUPS"\r\n'))
+
+    def _http_error(self, peer):
+        code = int(self.kind.split("-")[1])
+        while True:
+            peer.read_request()
+            peer.connection.sendall(_status(code))
+
+    def _wants_encryption(self, peer):
+        # A TLS handshake starts with 0x16; an HTTP upgrade asks in its headers.
+        if peer.first_byte() == 0x16:
+            self._hold()
+            return
+        while True:
+            request = peer.read_request()
+            if "upgrade" in request.headers:
+                self._hold()
+                return
+            peer.connection.sendall(_status(426, "Upgrade: TLS/1.2,HTTP/1.1\r\n"
+                                                 "Connection: Upgrade\r\n"))
+
+    def _swallows_document(self, peer):
+        while True:
+            request = peer.read_request()
+            if request.ipp_operation() == SEND_DOCUMENT and self.swallowing.is_set():
+                self._hold()
+                return
+            peer.connection.sendall(self._forward(request))
+
+    def _forward(self, request):
+        """The scheduler's whole answer to `request`, sent as a request of its own."""
+        upstream = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+        try:
+            upstream.connect(self.scheduler_socket)
+            head = (request.head + b"\r\nHost: localhost\r\nContent-Type: application/ipp\r\n"
+                    b"Content-Length: %d\r\nConnection: close\r\n\r\n" % len(request.body))
+            upstream.sendall(head + request.body)
+            answer = b""
+            while True:
+                data = upstream.recv(65536)
+                if not data:
+                    break
+                answer += data
+        finally:
+            upstream.close()
+        # Keep the client's connection open: drop the scheduler's "close".
+        return answer.replace(b"Connection: close\r\n", b"", 1)
+
+
+class FakeServers:
+    """Every kind at once, each on its own port."""
+
+    def __init__(self, scheduler_socket=None):
+        kinds = [kind for kind in KINDS
+                 if kind != "swallows-document" or scheduler_socket is not None]
+        self.servers = {kind: FakeServer(kind, scheduler_socket) for kind in kinds}
+
+    def __enter__(self):
+        for server in self.servers.values():
+            server.start()
+        return self
+
+    def __exit__(self, *exc):
+        for server in self.servers.values():
+            server.stop()
+
+    def env_value(self):
+        """KALIMBRA_FAKE_PRINT_SERVERS: kind=address pairs, separated by blanks."""
+        return " ".join("%s=%s" % (kind, server.address) for kind, server in self.servers.items())
+
+
+def wait_until_listening(address, timeout=5):
+    host, port = address.rsplit(":", 1)
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        try:
+            socket.create_connection((host, int(port)), timeout=1).close()
+            return
+        except OSError:
+            time.sleep(0.02)
+    raise RuntimeError("nothing listens on " + address)

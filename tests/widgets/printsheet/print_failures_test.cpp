@@ -1,0 +1,232 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 KALIMBRA contributors
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+#include "components/design_font.h"
+#include "print_queue_fixture.h"
+#include "printsheet/impression.h"
+#include "sheet_fixture.h"
+
+namespace kalimbra {
+
+using namespace kalimbra::testing;
+
+namespace {
+
+// Short, so that each server that never answers costs seconds.
+constexpr PrintTimeLimits kLimits{std::chrono::milliseconds(2000), std::chrono::milliseconds(1000),
+                                  std::chrono::milliseconds(500)};
+// What the end of a print may take beyond its limit: delivering the outcome.
+constexpr int kMarginMs = 1500;
+
+const QString kNoAnswer = QStringLiteral("Le serveur d'impression ne répond pas");
+const QString kClosed = QStringLiteral(
+    "L'envoi à l'imprimante a été interrompu : la connexion a été fermée par le serveur");
+const QString kUnreadable =
+    QStringLiteral("L'envoi à l'imprimante a été interrompu : réponse incompréhensible du serveur");
+const QString kAuthentication =
+    QStringLiteral("Le serveur d'impression exige une authentification");
+const QString kHttpError =
+    QStringLiteral("Le serveur d'impression a répondu par une erreur : HTTP %1");
+
+// The fake servers that python3 -m print_queue --fake-servers started.
+QString fakeServer(const QString& kind) {
+    for (const QString& pair : qEnvironmentVariable("KALIMBRA_FAKE_PRINT_SERVERS").split(u' ')) {
+        if (pair.section(u'=', 0, 0) == kind) {
+            return pair.section(u'=', 1);
+        }
+    }
+    return {};
+}
+
+// CUPS_SERVER names another server for the life of this object.
+class PrintServerSwitch {
+public:
+    explicit PrintServerSwitch(const QString& server)
+        : m_previous(qEnvironmentVariable("CUPS_SERVER")) {
+        qputenv("CUPS_SERVER", server.toUtf8());
+    }
+    ~PrintServerSwitch() { qputenv("CUPS_SERVER", m_previous.toUtf8()); }
+    PrintServerSwitch(const PrintServerSwitch&) = delete;
+    PrintServerSwitch& operator=(const PrintServerSwitch&) = delete;
+
+private:
+    QString m_previous;
+};
+
+// How long the event loop went without running, at worst, while it waited.
+class EventLoopWatch {
+public:
+    EventLoopWatch() {
+        m_clock.start();
+        m_ticks.setInterval(10);
+        QObject::connect(&m_ticks, &QTimer::timeout,
+                         [this] { m_longestGap = qMax(m_longestGap, m_clock.restart()); });
+        m_ticks.start();
+    }
+    qint64 longestGapMs() const { return m_longestGap; }
+
+private:
+    QElapsedTimer m_clock;
+    QTimer m_ticks;
+    qint64 m_longestGap = 0;
+};
+
+// The jobs the scheduler still means to print.
+int jobsNotCompleted() {
+    QString out;
+    runClient(QStringLiteral("lpstat"), {QStringLiteral("-o")}, &out);
+    return static_cast<int>(out.split(u'\n', Qt::SkipEmptyParts).size());
+}
+
+// An environment variable set for the life of this object.
+class EnvironmentSwitch {
+public:
+    EnvironmentSwitch(const char* name, const QByteArray& value)
+        : m_name(name), m_had(qEnvironmentVariableIsSet(name)), m_previous(qgetenv(name)) {
+        qputenv(name, value);
+    }
+    ~EnvironmentSwitch() {
+        if (m_had) {
+            qputenv(m_name, m_previous);
+        } else {
+            qunsetenv(m_name);
+        }
+    }
+    EnvironmentSwitch(const EnvironmentSwitch&) = delete;
+    EnvironmentSwitch& operator=(const EnvironmentSwitch&) = delete;
+
+private:
+    const char* m_name;
+    bool m_had;
+    QByteArray m_previous;
+};
+
+}  // namespace
+
+// print() against print servers that misbehave, beside a private scheduler
+// whose default queue takes what gets through.
+class PrintFailuresTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        kalimbra::installFontSubstitutions();
+        QVERIFY2(!fakeServer(QStringLiteral("silent")).isEmpty(),
+                 "run under python3 -m print_queue --variant default --fake-servers");
+    }
+
+    void eachMisbehaviourEndsInItsMessageWithinTheTimeLimit_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("message");
+        const std::pair<const char*, QString> cases[] = {
+            {"silent", kNoAnswer},
+            {"trickles", kNoAnswer},
+            {"wants-encryption", kNoAnswer},
+            {"closes", kClosed},
+            {"resets", kClosed},
+            {"garbage", kUnreadable},
+            {"broken-ipp", kUnreadable},
+            {"asks-password", kAuthentication},
+            {"http-403", kHttpError.arg(403)},
+            {"http-404", kHttpError.arg(404)},
+            {"http-500", kHttpError.arg(500)},
+        };
+        for (const auto& [kind, message] : cases) {
+            QTest::newRow(kind) << QString::fromLatin1(kind) << message;
+        }
+    }
+
+    void eachMisbehaviourEndsInItsMessageWithinTheTimeLimit() {
+        QFETCH(QString, kind);
+        QFETCH(QString, message);
+        BarSeries main;
+        TQuickReportImage report(&main, frenchSettings(), kLimits);
+        const int before = jobsTakenByTheScheduler();
+        {
+            const PrintServerSwitch server(fakeServer(kind));
+            const EventLoopWatch loop;
+            QElapsedTimer clock;
+            clock.start();
+            QCOMPARE(printAndWait(report, 15000), message);
+            QVERIFY2(clock.elapsed() < kLimits.handOver.count() + kMarginMs,
+                     qPrintable(QString::number(clock.elapsed())));
+            QVERIFY2(loop.longestGapMs() < 500, qPrintable(QString::number(loop.longestGapMs())));
+        }
+        // The next print reaches the real scheduler.
+        QCOMPARE(printAndWait(report), QString());
+        QCOMPARE(jobsTakenByTheScheduler(), before + 1);
+    }
+
+    // A proxy in front of the scheduler passes the job's creation on, then
+    // takes the document and never answers.
+    void aDocumentNobodyConfirmedIsNotHandedOverAndItsJobIsCancelled() {
+        BarSeries main;
+        TQuickReportImage report(&main, frenchSettings(), kLimits);
+        const int created = jobsTakenByTheScheduler();
+        const qsizetype captured = capturedJobs().size();
+        const PrintTraceCounter traces;
+        {
+            const PrintServerSwitch server(fakeServer(QStringLiteral("swallows-document")));
+            QCOMPARE(printAndWait(report, 15000), kNoAnswer);
+        }
+        QCOMPARE(traces.count(), 0);
+        QCOMPARE(jobsTakenByTheScheduler(), created + 1);
+        QTRY_COMPARE_WITH_TIMEOUT(jobsNotCompleted(), 0, 10000);
+        QTest::qWait(500);
+        QCOMPARE(capturedJobs().size(), captured);
+    }
+
+    void aDefaultOfTheUsersOwnThatTheServerDoesNotKnowIsAnIncorrectPrinter_data() {
+        QTest::addColumn<QByteArray>("variable");
+        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<QByteArray>("lpoptions");
+        QTest::newRow("PRINTER") << QByteArray("PRINTER") << QByteArray("gone") << QByteArray();
+        QTest::newRow("LPDEST") << QByteArray("LPDEST") << QByteArray("gone") << QByteArray();
+        QTest::newRow("lpoptions") << QByteArray() << QByteArray()
+                                   << QByteArray("# chosen with lpoptions -d\nDefault gone/a4\n");
+    }
+
+    void aDefaultOfTheUsersOwnThatTheServerDoesNotKnowIsAnIncorrectPrinter() {
+        QFETCH(QByteArray, variable);
+        QFETCH(QByteArray, value);
+        QFETCH(QByteArray, lpoptions);
+        QTemporaryDir home;
+        QVERIFY(QDir(home.path()).mkpath(QStringLiteral(".cups")));
+        QFile file(home.filePath(QStringLiteral(".cups/lpoptions")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(lpoptions);
+        file.close();
+        const EnvironmentSwitch homeSwitch("HOME", home.path().toUtf8());
+        const std::unique_ptr<EnvironmentSwitch> chosen =
+            variable.isEmpty() ? nullptr
+                               : std::make_unique<EnvironmentSwitch>(variable.constData(), value);
+        BarSeries main;
+        TQuickReportImage report(&main, frenchSettings(), kLimits);
+        const int before = jobsTakenByTheScheduler();
+        QCOMPARE(printAndWait(report), QStringLiteral("Imprimante sélectionnée incorrecte"));
+        QCOMPARE(jobsTakenByTheScheduler(), before);
+    }
+
+    // As lp reads it: PRINTER=lp means no choice of the user's.
+    void printerLpLeavesTheServersDefault() {
+        const EnvironmentSwitch printer("PRINTER", "lp");
+        BarSeries main;
+        TQuickReportImage report(&main, frenchSettings(), kLimits);
+        const int before = jobsTakenByTheScheduler();
+        QCOMPARE(printAndWait(report), QString());
+        QCOMPARE(jobsTakenByTheScheduler(), before + 1);
+    }
+};
+
+}  // namespace kalimbra
+
+QTEST_MAIN(kalimbra::PrintFailuresTest)
+#include "print_failures_test.moc"
