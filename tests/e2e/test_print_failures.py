@@ -79,6 +79,16 @@ class PrintThroughAProxyThatSwallowsTheDocument(PrintQueueTest):
         self.assertEqual(job["title"], " Aperçu avant impression")
 
 
+    def test_quitting_while_the_document_waits_cancels_its_job(self):
+        self.print_sheet()
+        self.wait_for(lambda: self.queue.jobs_taken() == 1, what="the job at the scheduler")
+        self.click(*QUIT)
+        self.answer_confirmation("Return")
+        self.assertEqual(self.app.process.wait(timeout=10), 0)
+        self.wait_for(lambda: self.queue.jobs_not_completed() == 0, what="the job cancelled")
+        self.assertEqual(self.queue.jobs(), [])
+
+
 class PrintWhileTheServerStalls(PrintQueueTest):
     def test_a_server_that_resumes_in_time_gets_the_job_and_nothing_is_said(self):
         self.queue.freeze()
