@@ -60,11 +60,10 @@ SheetPrintJob::~SheetPrintJob() {
         m_current->receiver = nullptr;
         m_current->changed.wait_for(lock, m_limits.graceAtExit,
                                     [&] { return m_current->submitted; });
-        m_current->givenUp = !m_current->submitted;
-        lock.unlock();
-        if (m_current->givenUp) {
-            m_current->watchdog.fire();
+        if (!m_current->submitted) {
+            giveUpLocked(*m_current);
         }
+        lock.unlock();
         m_windingDown.push_back(std::move(m_current));
     }
     const Clock::time_point windDownEnd = Clock::now() + m_limits.cancel;
@@ -85,37 +84,40 @@ void SheetPrintJob::start(const SheetContent& content) {
     }
     m_current = std::make_shared<Print>(m_limits.handOver);
     m_current->receiver = this;
-    std::thread([print = m_current, content, cancelLimit = m_limits.cancel] {
-        const PrintOutcome outcome = printSheet(content, print->watchdog);
-        bool cancel = false;
-        {
-            const std::lock_guard lock(print->mutex);
-            print->submitted = true;
-            cancel = outcome.job.id > 0 &&
-                     (print->givenUp || outcome.result != PrintOutcome::Result::HandedOver);
-            if (SheetPrintJob* receiver = print->receiver) {
-                QMetaObject::invokeMethod(
-                    receiver,
-                    [receiver, sent = print.get(), outcome] { receiver->deliver(sent, outcome); },
-                    Qt::QueuedConnection);
-            }
-        }
-        print->changed.notify_all();
-        if (cancel) {
-            print->watchdog.rearm(Clock::now() + cancelLimit);
-            cancelPrintJob(outcome.job, print->watchdog);
-        }
-        {
-            const std::lock_guard lock(print->mutex);
-            print->ended = true;
-        }
-        print->changed.notify_all();
-    }).detach();
+    std::thread(&SheetPrintJob::run, m_current, content, m_limits.cancel).detach();
     m_timeLimit.start(m_limits.handOver);
 }
 
-void SheetPrintJob::deliver(const Print* print, const PrintOutcome& outcome) {
-    if (print != m_current.get()) {
+// On the worker's thread.
+void SheetPrintJob::run(const std::shared_ptr<Print>& print, const SheetContent& content,
+                        std::chrono::milliseconds cancelLimit) {
+    const PrintOutcome outcome = printSheet(content, print->watchdog);
+    bool cancel = false;
+    {
+        const std::lock_guard lock(print->mutex);
+        print->submitted = true;
+        cancel = outcome.job.id > 0 &&
+                 (print->givenUp || outcome.result != PrintOutcome::Result::HandedOver);
+        if (SheetPrintJob* receiver = print->receiver) {
+            QMetaObject::invokeMethod(
+                receiver, [receiver, print, outcome] { receiver->deliver(*print, outcome); },
+                Qt::QueuedConnection);
+        }
+    }
+    print->changed.notify_all();
+    if (cancel) {
+        print->watchdog.rearm(Clock::now() + cancelLimit);
+        cancelPrintJob(outcome.job, print->watchdog);
+    }
+    {
+        const std::lock_guard lock(print->mutex);
+        print->ended = true;
+    }
+    print->changed.notify_all();
+}
+
+void SheetPrintJob::deliver(const Print& print, const PrintOutcome& outcome) {
+    if (&print != m_current.get()) {
         return;  // given up: the user has been told already
     }
     m_timeLimit.stop();
@@ -129,12 +131,18 @@ void SheetPrintJob::giveUp() {
         if (m_current->submitted) {
             return;  // its outcome is on its way
         }
-        m_current->givenUp = true;
-        m_current->receiver = nullptr;
+        giveUpLocked(*m_current);
     }
-    m_current->watchdog.fire();
     keepUntilEnded(std::move(m_current));
     emit finished({PrintOutcome::Result::Failed, kNoAnswer, {}});
+}
+
+// With the print's mutex held, so that the worker, which arms the watchdog
+// again to cancel its job, only does so once it has been fired.
+void SheetPrintJob::giveUpLocked(Print& print) {
+    print.givenUp = true;
+    print.receiver = nullptr;
+    print.watchdog.fire();
 }
 
 void SheetPrintJob::keepUntilEnded(std::shared_ptr<Print> print) {

@@ -52,8 +52,11 @@ signals:
 private:
     struct Print;
 
-    void deliver(const Print* print, const PrintOutcome& outcome);
+    static void run(const std::shared_ptr<Print>& print, const SheetContent& content,
+                    std::chrono::milliseconds cancelLimit);
+    void deliver(const Print& print, const PrintOutcome& outcome);
     void giveUp();
+    static void giveUpLocked(Print& print);
     void keepUntilEnded(std::shared_ptr<Print> print);
 
     PrintTimeLimits m_limits;
