@@ -9,6 +9,7 @@
 #include "assessment/decimal_scaling.h"
 #include "assessment/errors.h"
 #include "assessment/number_text.h"
+#include "assessment/quoted_value.h"
 #include "assessment/utf8.h"
 
 namespace kalimbra {
@@ -164,8 +165,8 @@ std::optional<Extended> tryParseDecimalNumber(std::string_view text, char32_t de
 Extended ParseDecimalNumber(std::string_view text, char32_t decimalSeparator) {
     const std::optional<Extended> value = tryParseDecimalNumber(text, decimalSeparator);
     if (!value) {
-        throw EConvertError("'" + std::string(text) +
-                            "' n'est pas une valeur en virgule flottante correcte");
+        throw EConvertError(QuotedValue(text) +
+                            " n'est pas une valeur en virgule flottante correcte");
     }
     return *value;
 }

@@ -7,6 +7,7 @@
 
 #include "assessment/errors.h"
 #include "assessment/number_text.h"
+#include "assessment/quoted_value.h"
 
 namespace kalimbra {
 
@@ -100,7 +101,7 @@ std::optional<std::int32_t> tryParseWholeNumber(std::string_view text) {
 std::int32_t ParseWholeNumber(std::string_view text) {
     const std::optional<std::int32_t> value = tryParseWholeNumber(text);
     if (!value) {
-        throw EConvertError("'" + std::string(text) + "' n'est pas une valeur entière correcte");
+        throw EConvertError(QuotedValue(text) + " n'est pas une valeur entière correcte");
     }
     return *value;
 }

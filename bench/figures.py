@@ -6,8 +6,8 @@
 
 Builds the release preset, then runs the number-text benchmark, the start-up
 comparison against the minimal window (instructions, wall time, peak memory),
-the idle benchmark (about box hidden and shown) and the print benchmark, and
-prints their figures against their goals.
+the idle benchmark (about box hidden and shown), the print benchmark and the
+huge-paste benchmark, and prints their figures against their goals.
 
   bench/figures.py
 """
@@ -43,6 +43,7 @@ def main():
                   "--runs", "30")
     idle = run(sys.executable, "bench/idle_bench.py", APP)
     printing = run(sys.executable, "bench/print_bench.py", APP)
+    pastes = run(sys.executable, "bench/huge_paste_bench.py", APP)
 
     rows = [
         ("start-up instructions / first screen by hand",
@@ -62,6 +63,10 @@ def main():
         ("print, Enter to queue, median ms", number(r"handed to the queue, median ms\s+([\d.]+)",
                                                    printing), "<= 100"),
         ("print job, KB", number(r"captured job, KB\s+([\d.]+)", printing), "<= 300"),
+        ("huge paste to the window answering, slowest s",
+         number(r"^slowest paste to the window answering, s\s+([\d.]+)", pastes), "< 1"),
+        ("huge paste, memory growth / pasted text",
+         number(r"^largest memory growth / pasted text\s+([\d.]+)", pastes), "<= 10"),
     ]
     for figure in ("GeneralNumberText/window", "ParseDecimalNumber/window",
                    "GeneralNumberText/extreme", "ParseDecimalNumber/extreme"):

@@ -8,11 +8,13 @@
 #include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
 #include <QValidator>
+#include <algorithm>
 #include <limits>
 
 #include "components/first_line.h"
@@ -65,7 +67,7 @@ QClipboard::Mode pasteModeOf(const QKeyEvent& event) {
 }  // namespace
 
 FlatLineEdit::FlatLineEdit(QWidget* parent) : QLineEdit(parent) {
-    setMaxLength(std::numeric_limits<int>::max());
+    setMaxLength(kMaxTextLength);
     setFrame(false);
     setTextMargins(kBorderWidth, kBorderWidth, kBorderWidth, kBorderWidth);
     applyBackground();
@@ -154,9 +156,34 @@ void FlatLineEdit::rejectKey() {
     emit testHookKeyRejected();
 }
 
+QString FlatLineEdit::asEntered(const QString& text) const {
+    return isUpperCase() ? text.toUpper() : text;
+}
+
+qsizetype FlatLineEdit::room(qsizetype replaced) const {
+    if (!inputMask().isEmpty()) {
+        return std::numeric_limits<qsizetype>::max();
+    }
+    return std::max<qsizetype>(0, maxLength() - text().size() + replaced);
+}
+
+QString FlatLineEdit::fitted(const QString& entered, qsizetype replaced) {
+    qsizetype kept = room(replaced);
+    if (entered.size() <= kept) {
+        return entered;
+    }
+    rejectKey();
+    // Never half of a character that takes two.
+    if (kept > 0 && entered[kept - 1].isHighSurrogate()) {
+        --kept;
+    }
+    return entered.first(kept);
+}
+
 void FlatLineEdit::insertPasted(const QString& line) {
-    if (!line.isEmpty() || hasSelectedText()) {
-        insert(line);
+    const QString entered = fitted(asEntered(line), selectionLength());
+    if (!entered.isEmpty() || hasSelectedText()) {
+        insert(entered);
     }
 }
 
@@ -179,7 +206,22 @@ void FlatLineEdit::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
+    if (!isReadOnly() && isCharacterKey(*event) &&
+        asEntered(event->text()).size() > room(selectionLength())) {
+        rejectKey();
+        event->accept();
+        return;
+    }
     QLineEdit::keyPressEvent(event);
+}
+
+// Qt cuts a text committed beyond the limit; the beep says so.
+void FlatLineEdit::inputMethodEvent(QInputMethodEvent* event) {
+    const qsizetype replaced = selectionLength() + std::max(0, event->replacementLength());
+    if (!isReadOnly() && asEntered(event->commitString()).size() > room(replaced)) {
+        rejectKey();
+    }
+    QLineEdit::inputMethodEvent(event);
 }
 
 void FlatLineEdit::contextMenuEvent(QContextMenuEvent* event) {
@@ -192,10 +234,15 @@ void FlatLineEdit::contextMenuEvent(QContextMenuEvent* event) {
     menu->popup(event->globalPos());
 }
 
-// Qt's drop, on a copy of the event that carries only the first line.
+// Qt's drop, on a copy of the event that carries only the first line, as much
+// of it as the limit leaves room for: a drop inserts at the drop point and
+// replaces nothing. A text dragged within the field is Qt's own move.
 void FlatLineEdit::dropEvent(QDropEvent* event) {
     const QString dropped = event->mimeData()->text();
-    const QString line = firstLine(dropped);
+    QString line = firstLine(dropped);
+    if (!isReadOnly() && event->source() != this) {
+        line = fitted(asEntered(line), 0);
+    }
     if (line.size() == dropped.size()) {
         QLineEdit::dropEvent(event);
         return;

@@ -8,7 +8,12 @@
 //
 // Text from outside the keyboard stays on one line: every paste (the paste
 // keys, the edit menu, the X11 selection on the middle button) and every drop
-// takes the text only up to its first line break. The length is not limited.
+// takes the text only up to its first line break.
+//
+// A field without an input mask holds at most kMaxTextLength characters, far
+// more than any name or number: a paste or a drop that would go beyond beeps
+// and puts in its first part up to the limit, and a keystroke or an input
+// method's text at the limit beeps. A masked field keeps its mask's length.
 #pragma once
 
 #include <QClipboard>
@@ -28,6 +33,8 @@ class FlatLineEdit : public QLineEdit {
 
 public:
     static constexpr QRgb kBorderColour = 0xFFA09683;  // RGB 160, 150, 131
+    // Qt lays a line edit's whole text out, about a hundred bytes a character.
+    static constexpr int kMaxTextLength = 10'000;
 
     explicit FlatLineEdit(QWidget* parent = nullptr);
 
@@ -49,7 +56,8 @@ public:
     bool isDragModeAutomatic() const;
 
 signals:
-    // Test hook: the tests' way to hear the beep of a rejected keystroke.
+    // Test hook: the tests' way to hear the beep of a rejected keystroke or of
+    // a text that goes beyond the limit.
     void testHookKeyRejected();
 
 protected:
@@ -64,12 +72,13 @@ protected:
     // testHookKeyRejected().
     void rejectKey();
     // Puts the first line of a pasted text into the field: in place of the
-    // selection, or at the caret.
+    // selection, or at the caret, as much of it as the limit leaves room for.
     virtual void insertPasted(const QString& line);
 
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
@@ -82,6 +91,12 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    // The text as the field takes it in: in capitals in an upper-case field.
+    QString asEntered(const QString& text) const;
+    // The characters the limit leaves room for in place of `replaced` ones.
+    qsizetype room(qsizetype replaced) const;
+    // The entered text, or after a beep its first part that fits the room.
+    QString fitted(const QString& entered, qsizetype replaced);
     void pasteFrom(QClipboard::Mode mode);
     bool isSelectionPaste(const QMouseEvent& event) const;
     void applyBackground();

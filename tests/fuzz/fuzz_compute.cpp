@@ -4,7 +4,7 @@
 // Compute on any sheet: the first byte picks the separator and the sex, the
 // rest is split at line feeds into the sheet's texts. A run ends in results
 // and the summary of the sheet as it stands, or in one of the three errors
-// with its exact message; the identity texts are never touched.
+// with its message quoting the failing text; the identity texts are never touched.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -14,11 +14,13 @@
 #include "assessment/errors.h"
 #include "assessment/sheet_summary.h"
 #include "tests/fuzz/fuzz_check.h"
+#include "tests/fuzz/fuzz_quoted_text.h"
 
 namespace {
 
 using kalimbra::PatientSheet;
 using kalimbra::fuzzing::check;
+using kalimbra::fuzzing::quotesText;
 
 PatientSheet sheetFrom(std::string_view bytes) {
     PatientSheet sheet;
@@ -59,11 +61,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         check(result.Figures.has_value() ==
               (sheet.SexText == kalimbra::kMaleSex || sheet.SexText == kalimbra::kFemaleSex));
     } catch (const kalimbra::EConvertError& error) {
-        const std::string height =
-            "'" + sheet.HeightText + "' n'est pas une valeur entière correcte";
-        const std::string weight =
-            "'" + sheet.WeightText + "' n'est pas une valeur en virgule flottante correcte";
-        check(error.message() == height || error.message() == weight);
+        check(quotesText(error.message(), sheet.HeightText,
+                         " n'est pas une valeur entière correcte") ||
+              quotesText(error.message(), sheet.WeightText,
+                         " n'est pas une valeur en virgule flottante correcte"));
     } catch (const kalimbra::EOverflow& error) {
         check(error.message() == "Débordement en virgule flottante");
     }

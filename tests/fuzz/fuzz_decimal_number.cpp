@@ -3,7 +3,7 @@
 
 // Any bytes read as a decimal number under one of four separators: a finite
 // value whose general text reads back to the same text, or the conversion
-// error quoting the whole text, NUL bytes included.
+// error quoting the text (cut after 80 characters), NUL bytes included.
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -11,6 +11,7 @@
 
 #include "assessment/errors.h"
 #include "assessment/number_text.h"
+#include "tests/fuzz/fuzz_quoted_text.h"
 
 namespace {
 
@@ -35,9 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::abort();
         }
     } catch (const kalimbra::EConvertError& error) {
-        const std::string message =
-            "'" + text + "' n'est pas une valeur en virgule flottante correcte";
-        if (error.message() != message) {
+        if (!kalimbra::fuzzing::quotesText(error.message(), text,
+                                           " n'est pas une valeur en virgule flottante correcte")) {
             std::abort();
         }
     }

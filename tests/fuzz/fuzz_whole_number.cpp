@@ -2,8 +2,8 @@
 // SPDX-FileCopyrightText: 2026 KALIMBRA contributors
 
 // Any bytes read as a whole number: a value that matches an independent
-// reading of the grammar, or the conversion error quoting the whole text, NUL
-// bytes included.
+// reading of the grammar, or the conversion error quoting the text (cut after 80
+// characters), NUL bytes included.
 #include <charconv>
 #include <cstdint>
 #include <cstdlib>
@@ -13,6 +13,7 @@
 
 #include "assessment/errors.h"
 #include "assessment/number_text.h"
+#include "tests/fuzz/fuzz_quoted_text.h"
 
 namespace {
 
@@ -81,8 +82,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::abort();
         }
     } catch (const kalimbra::EConvertError& error) {
-        const std::string message = "'" + text + "' n'est pas une valeur entière correcte";
-        if (expected || error.message() != message) {
+        if (expected || !kalimbra::fuzzing::quotesText(error.message(), text,
+                                                       " n'est pas une valeur entière correcte")) {
             std::abort();
         }
     }

@@ -133,6 +133,18 @@ TEST(ParseDecimalNumber, ErrorQuotesTheWholeTextPastANul) {
     }
 }
 
+TEST(ParseDecimalNumber, ErrorCutsALongTextWithAnEllipsis) {
+    const std::string text = "81," + std::string(999'997, '8') + "x";
+    try {
+        ParseDecimalNumber(text, U',');
+        FAIL() << "no error";
+    } catch (const EConvertError& error) {
+        const std::string expected = "'81," + std::string(77, '8') +
+                                     "\u2026' n'est pas une valeur en virgule flottante correcte";
+        EXPECT_TRUE(error.message() == expected) << error.message().substr(0, 200);
+    }
+}
+
 TEST(ParseDecimalNumber, ReadsAHugeTextInLinearTime) {
     std::string text = "0," + std::string(1'000'000, '0') + "1";
     EXPECT_EQ(ParseDecimalNumber(text, U','), 0);

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "assessment/errors.h"
 #include "assessment/number_text.h"
 
@@ -80,6 +82,52 @@ TEST(ParseWholeNumber, ErrorQuotesTheText) {
         FAIL() << "no error";
     } catch (const EConvertError& error) {
         EXPECT_STREQ(error.what(), "'1,5' n'est pas une valeur entière correcte");
+    }
+}
+
+std::string wholeNumberMessage(const std::string& text) {
+    try {
+        ParseWholeNumber(text);
+    } catch (const EConvertError& error) {
+        return error.message();
+    }
+    return "no error";
+}
+
+std::string repeated(std::size_t count, const std::string& character) {
+    std::string text;
+    for (std::size_t i = 0; i < count; ++i) {
+        text += character;
+    }
+    return text;
+}
+
+struct LongTextCase {
+    const char* why;
+    std::string text;
+    std::string quoted;
+};
+
+// A pasted height of any length gives a message a box can show: the quoted
+// text is cut after 80 characters, and "…" shows where.
+TEST(ParseWholeNumber, ErrorCutsALongTextWithAnEllipsis) {
+    const std::string reason = " n'est pas une valeur entière correcte";
+    const LongTextCase cases[] = {
+        {"80 characters: whole", repeated(79, "7") + "x", "'" + repeated(79, "7") + "x'"},
+        {"81 characters: the first 80 and an ellipsis", repeated(80, "7") + "x",
+         "'" + repeated(80, "7") + "\u2026'"},
+        {"accented letters count as one character each", repeated(81, "\u00e9"),
+         "'" + repeated(80, "\u00e9") + "\u2026'"},
+        {"a four-byte character is never split", repeated(80, "1") + "\U0001F600",
+         "'" + repeated(80, "1") + "\u2026'"},
+        {"a million characters", repeated(1'000'000, "7") + "x",
+         "'" + repeated(80, "7") + "\u2026'"},
+    };
+    for (const LongTextCase& c : cases) {
+        SCOPED_TRACE(c.why);
+        const std::string message = wholeNumberMessage(c.text);
+        // Compared whole, shown short.
+        EXPECT_TRUE(message == c.quoted + reason) << message.substr(0, 200);
     }
 }
 

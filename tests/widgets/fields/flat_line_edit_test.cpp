@@ -3,6 +3,7 @@
 
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QInputMethodEvent>
 #include <QMenu>
 #include <QMimeData>
 #include <QSignalSpy>
@@ -145,8 +146,11 @@ private slots:
     void pasteTakesTheFirstLine();
     void dropTakesTheFirstLine_data();
     void dropTakesTheFirstLine();
-    void aMegabytePasteIsKeptWhole_data();
-    void aMegabytePasteIsKeptWhole();
+    void aPasteBeyondTheLimitKeepsItsFirstPart_data();
+    void aPasteBeyondTheLimitKeepsItsFirstPart();
+    void typingAtTheLimitBeeps_data();
+    void typingAtTheLimitBeeps();
+    void dropsAndInputMethodsStopAtTheLimit();
 };
 
 void FlatLineEditTest::paintsAThinBorderAroundAPlainBackground() {
@@ -478,30 +482,121 @@ void FlatLineEditTest::dropTakesTheFirstLine() {
     }
 }
 
-// Qt's line edits cut every text at 32,767 characters unless told otherwise.
-void FlatLineEditTest::aMegabytePasteIsKeptWhole_data() {
+constexpr int kLimit = FlatLineEdit::kMaxTextLength;
+
+// A paste beyond the limit beeps once and puts in its first part up to the
+// limit, in place of the selection or at the caret; one that fits is whole.
+void FlatLineEditTest::aPasteBeyondTheLimitKeepsItsFirstPart_data() {
     QTest::addColumn<FieldKind>("kind");
-    QTest::newRow("text field") << FieldKind::Text;
-    QTest::newRow("number field") << FieldKind::Number;
+    QTest::addColumn<PastePath>("path");
+    QTest::addColumn<QString>("initial");
+    QTest::addColumn<int>("selectionStart");
+    QTest::addColumn<int>("selectionLength");
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<int>("beeps");
+    const auto text = FieldKind::Text;
+    const auto number = FieldKind::Number;
+    const QString limitOfA(kLimit, u'a');
+    QTest::newRow("a megabyte into the name, in capitals")
+        << text << PastePath::CtrlV << "" << 0 << 0 << QString(1 << 20, u'a') + "\nB"
+        << QString(kLimit, u'A') << 1;
+    QTest::newRow("a megabyte into the height from the edit menu")
+        << number << PastePath::EditMenu << "" << 0 << 0 << QString(1 << 20, u'7')
+        << QString(kLimit, u'7') << 1;
+    QTest::newRow("at the caret: the room left between the old characters")
+        << text << PastePath::ShiftInsert << "AB" << 1 << 0 << limitOfA
+        << "A" + QString(kLimit - 2, u'A') + "B" << 1;
+    QTest::newRow("over a selection: its characters make room")
+        << text << PastePath::CtrlV << "DUPONT" << 0 << 6 << limitOfA << QString(kLimit, u'A') << 0;
+    QTest::newRow("one character beyond over a selection")
+        << number << PastePath::CtrlV << "167" << 0 << 3 << QString(kLimit + 1, u'9')
+        << QString(kLimit, u'9') << 1;
+    QTest::newRow("a character of two halves is never split")
+        << number << PastePath::CtrlV << "" << 0 << 0
+        << QString(kLimit - 1, u'1') + QString::fromUtf8("\U0001F600") << QString(kLimit - 1, u'1')
+        << 1;
+    QTest::newRow("a full field takes nothing")
+        << number << PastePath::CtrlV << QString(kLimit, u'5') << kLimit << 0 << "1"
+        << QString(kLimit, u'5') << 1;
 }
 
-void FlatLineEditTest::aMegabytePasteIsKeptWhole() {
+void FlatLineEditTest::aPasteBeyondTheLimitKeepsItsFirstPart() {
     QFETCH(FieldKind, kind);
-    constexpr int kMegabyte = 1 << 20;
+    QFETCH(PastePath, path);
+    QFETCH(QString, initial);
+    QFETCH(int, selectionStart);
+    QFETCH(int, selectionLength);
+    QFETCH(QString, clipboard);
+    QFETCH(QString, expected);
+    QFETCH(int, beeps);
     FocusedField focused(kind);
     focused.field->setUpperCase(kind == FieldKind::Text);
     QVERIFY(focused.show());
-    QGuiApplication::clipboard()->setText(QString(kMegabyte, u'a') + QStringLiteral("\nB"));
+    focused.field->setText(initial);
+    focused.field->setSelection(selectionStart, selectionLength);
+    QGuiApplication::clipboard()->setText(clipboard);
+    QSignalSpy rejected(focused.field, &FlatLineEdit::testHookKeyRejected);
 
-    QTest::keyClick(focused.field, Qt::Key_V, Qt::ControlModifier);
-    const QString expected =
-        kind == FieldKind::Text ? QString(kMegabyte, u'A') : QString(kMegabyte, u'a');
-    QCOMPARE(focused.field->text().size(), kMegabyte);
+    paste(focused.field, path);
+    QCOMPARE(focused.field->text().size(), expected.size());
     QVERIFY(focused.field->text() == expected);
+    QCOMPARE(rejected.size(), beeps);
+}
 
-    // Typed text goes on past the old limit too.
-    testing::typeKeys(focused.field, QStringLiteral("9"));
-    QCOMPARE(focused.field->text().size(), kMegabyte + 1);
+// A keystroke at the limit beeps and changes nothing; one in place of a
+// selection, or below the limit, goes in.
+void FlatLineEditTest::typingAtTheLimitBeeps_data() {
+    QTest::addColumn<FieldKind>("kind");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<bool>("typed");
+    const std::pair<const char*, FieldKind> kinds[] = {{"text", FieldKind::Text},
+                                                       {"number", FieldKind::Number}};
+    for (const auto& [name, kind] : kinds) {
+        QTest::addRow("%s field at the limit", name) << kind << kLimit << 0 << false;
+        QTest::addRow("%s field at the limit, one selected", name) << kind << kLimit << 1 << true;
+        QTest::addRow("%s field one below the limit", name) << kind << kLimit - 1 << 0 << true;
+    }
+}
+
+void FlatLineEditTest::typingAtTheLimitBeeps() {
+    QFETCH(FieldKind, kind);
+    QFETCH(int, length);
+    QFETCH(int, selected);
+    QFETCH(bool, typed);
+    FocusedField focused(kind);
+    QVERIFY(focused.show());
+    const QString initial(length, u'1');
+    focused.field->setText(initial);
+    focused.field->setSelection(length, -selected);
+    QSignalSpy rejected(focused.field, &FlatLineEdit::testHookKeyRejected);
+
+    testing::typeKeys(focused.field, QStringLiteral("2"));
+    const QString expected = typed ? initial.first(length - selected) + "2" : initial;
+    QCOMPARE(focused.field->text().size(), expected.size());
+    QVERIFY(focused.field->text() == expected);
+    QCOMPARE(rejected.size(), typed ? 0 : 1);
+}
+
+// A drop and an input method's text go by the same limit.
+void FlatLineEditTest::dropsAndInputMethodsStopAtTheLimit() {
+    FocusedField focused(FieldKind::Text);
+    focused.field->setUpperCase(true);
+    QVERIFY(focused.show());
+    QSignalSpy rejected(focused.field, &FlatLineEdit::testHookKeyRejected);
+
+    const auto [accepted, action] = drop(focused.field, QString(1 << 20, u'b'));
+    QVERIFY(accepted);
+    QCOMPARE(focused.field->text().size(), kLimit);
+    QVERIFY(focused.field->text() == QString(kLimit, u'B'));
+    QCOMPARE(rejected.size(), 1);
+
+    QInputMethodEvent commit;
+    commit.setCommitString(QStringLiteral("\u00e9"));
+    QApplication::sendEvent(focused.field, &commit);
+    QCOMPARE(focused.field->text().size(), kLimit);
+    QCOMPARE(rejected.size(), 2);
 }
 
 }  // namespace kalimbra

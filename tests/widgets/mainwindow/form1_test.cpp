@@ -1,15 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 KALIMBRA contributors
 
+#include <QClipboard>
 #include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 
 #include "chart/chart_widget.h"
 #include "components/date_mask_edit.h"
 #include "components/flat_combo_box.h"
+#include "components/flat_line_edit.h"
 #include "components/spin_field.h"
 #include "mainwindow/principal.h"
 #include "mainwindow/summary_field.h"
@@ -23,6 +27,7 @@ using testing::whenModalShows;
 namespace {
 
 const QDate kExamDate(2024, 3, 5);
+constexpr int kMillion = 1'000'000;
 
 RegionalSettings american() {
     return RegionalSettings::fromLocale(QLocale(QLocale::English, QLocale::UnitedStates));
@@ -231,6 +236,53 @@ private slots:
         QCOMPARE(summary(), summaryBefore);
     }
 
+    // Every one-line field of the window takes a pasted million characters
+    // up to its limit, with a beep; the date fields keep their eight.
+    void aHugePasteKeepsTheFieldsLimit_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QChar>("pasted");
+        QTest::addColumn<QChar>("shown");
+        QTest::newRow("Nom, in capitals") << "Edit3" << QChar(u'd') << QChar(u'D');
+        QTest::newRow("Prénom") << "Edit4" << QChar(u'j') << QChar(u'j');
+        QTest::newRow("Taille") << "Edit2" << QChar(u'7') << QChar(u'7');
+        QTest::newRow("Poids") << "Edit5" << QChar(u'8') << QChar(u'8');
+    }
+
+    void aHugePasteKeepsTheFieldsLimit() {
+        QFETCH(QString, name);
+        QFETCH(QChar, pasted);
+        QFETCH(QChar, shown);
+        showAndActivate();
+        auto* edit = m_form->findChild<FlatLineEdit*>(name);
+        QSignalSpy rejected(edit, &FlatLineEdit::testHookKeyRejected);
+        paste(edit, QString(kMillion, pasted));
+        QCOMPARE(edit->text().size(), FlatLineEdit::kMaxTextLength);
+        QVERIFY(edit->text() == QString(FlatLineEdit::kMaxTextLength, shown));
+        QCOMPARE(rejected.size(), 1);
+    }
+
+    // The error box quotes the first 80 characters of a huge height and shows
+    // the cut; the full stop follows as for any message.
+    void aHugeHeightShowsItsBeginningInTheErrorBox() {
+        showAndActivate();
+        paste(field("Edit2"), QString(kMillion, u'7'));
+        QString shown;
+        QSize boxSize;
+        whenModalShows([&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            QVERIFY(box != nullptr);
+            shown = box->text();
+            boxSize = box->size();
+            box->buttons().front()->click();
+        });
+        clickCompute();
+        const QString expected =
+            "'" + QString(80, u'7') + u"\u2026' n'est pas une valeur entière correcte."_qs;
+        QVERIFY2(shown == expected, qPrintable(shown.left(200)));
+        QVERIFY(boxSize.width() <= m_form->screen()->availableSize().width());
+        QVERIFY(boxSize.height() <= m_form->screen()->availableSize().height());
+    }
+
     void theTitleFollowsNameAndFirstName() {
         QTest::keyClick(field("Edit3"), Qt::Key_End);
         QTest::keyClicks(field("Edit3"), "s");
@@ -284,6 +336,14 @@ private:
     QString summary() const { return m_form->findChild<SummaryField*>("RichEdit1")->summary(); }
 
     void clickCompute() { m_form->Image10Click(); }
+
+    // Replaces a field's whole text with a paste of `text`.
+    static void paste(QLineEdit* edit, const QString& text) {
+        QGuiApplication::clipboard()->setText(text);
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    }
 
     void showAndActivate() {
         m_form->show();
