@@ -17,6 +17,9 @@ way, for every connection:
                      answers every request with that HTTP error
   wants-encryption   answers "426 Upgrade Required", then never answers the
                      encrypted connection the client asks for
+  stops-accepting    answers "426 Upgrade Required", then takes no connection:
+                     its queue of waiting connections is full, so the client's
+                     next connect waits as on a host that does not answer
   swallows-document  a proxy to a real scheduler (its Unix socket): passes
                      every request on, except Send-Document, which it takes
                      whole and never answers while `swallowing` is set
@@ -31,7 +34,8 @@ import threading
 import time
 
 KINDS = ("silent", "closes", "resets", "garbage", "broken-ipp", "trickles", "asks-password",
-         "http-403", "http-404", "http-500", "wants-encryption", "swallows-document")
+         "http-403", "http-404", "http-500", "wants-encryption", "stops-accepting",
+         "swallows-document")
 SEND_DOCUMENT = 0x0006
 _REASONS = {401: "Unauthorized", 403: "Forbidden", 404: "Not Found", 426: "Upgrade Required",
             500: "Internal Server Error"}
@@ -142,7 +146,7 @@ class FakeServer:
         self.listener = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
         self.listener.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
         self.listener.bind(("127.0.0.1", 0))
-        self.listener.listen(16)
+        self.listener.listen(0 if self.kind == "stops-accepting" else 16)
         threading.Thread(target=self._accept, daemon=True).start()
 
     def stop(self):
@@ -166,6 +170,8 @@ class FakeServer:
             with self.lock:
                 self.connections.append(connection)
             threading.Thread(target=self._serve, args=(connection,), daemon=True).start()
+            if self.kind == "stops-accepting":
+                return
 
     def _serve(self, connection):
         handler = (self._http_error if self.kind.startswith("http-")
@@ -236,6 +242,19 @@ class FakeServer:
                 return
             peer.connection.sendall(_status(426, "Upgrade: TLS/1.2,HTTP/1.1\r\n"
                                                  "Connection: Upgrade\r\n"))
+
+    def _stops_accepting(self, peer):
+        peer.read_request()
+        # Connections of our own fill the queue that nobody empties any more.
+        for _ in range(3):
+            waiting = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
+            waiting.setblocking(False)
+            waiting.connect_ex(self.listener.getsockname())
+            with self.lock:
+                self.connections.append(waiting)
+        peer.connection.sendall(_status(426, "Upgrade: TLS/1.2,HTTP/1.1\r\n"
+                                             "Connection: Upgrade\r\n"))
+        self._hold()
 
     def _swallows_document(self, peer):
         while True:

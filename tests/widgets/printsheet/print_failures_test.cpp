@@ -130,6 +130,8 @@ private slots:
             {"silent", kNoAnswer},
             {"trickles", kNoAnswer},
             {"wants-encryption", kNoAnswer},
+            // The client library connects again, for 30 s, out of the watchdog's reach.
+            {"stops-accepting", kNoAnswer},
             {"closes", kClosed},
             {"resets", kClosed},
             {"garbage", kUnreadable},
