@@ -123,6 +123,35 @@ private slots:
         QVERIFY(!boxShown);
     }
 
+    // Each patient's typing would otherwise stay in the fields' undo history
+    // for the rest of the day, growing with every consultation.
+    void newLeavesNothingToUndo_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("name") << QStringLiteral("Edit3") << QStringLiteral("dupont");
+        QTest::newRow("first name") << QStringLiteral("Edit4") << QStringLiteral("Jeanne");
+        QTest::newRow("birth date") << QStringLiteral("MaskEdit1") << QStringLiteral("120385");
+        QTest::newRow("height") << QStringLiteral("Edit2") << QStringLiteral("172");
+        QTest::newRow("weight") << QStringLiteral("Edit5") << QStringLiteral("64,5");
+    }
+    void newLeavesNothingToUndo() {
+        QFETCH(QString, name);
+        QFETCH(QString, typed);
+        QLineEdit* edit = field(name.toLatin1().constData());
+        for (int patient = 0; patient < 3; ++patient) {
+            edit->setFocus(Qt::TabFocusReason);
+            edit->selectAll();
+            QTest::keyClicks(edit, typed);
+            m_form->Image5Click();
+        }
+        QVERIFY(!edit->isUndoAvailable());
+        // Nothing of the last patient comes back.
+        const QString afterNew = edit->text();
+        edit->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(edit->text(), afterNew);
+    }
+
     void newThenComputeWithoutASex() {
         m_form->Image5Click();
         m_form->Image10Click();
