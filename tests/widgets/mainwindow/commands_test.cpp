@@ -269,6 +269,39 @@ private slots:
         QCOMPARE(made, 1);
     }
 
+    // Once the first consultation has made what is kept (the about box), a
+    // consultation with every command and an error box leaves no object behind.
+    void consultationsLeaveNoObjectsBehind() {
+        m_form->setAboutBox([this] { return new QDialog(m_form.get()); });
+        int errorBoxes = 0;
+        const auto consultation = [&] {
+            m_form->Image5Click();
+            QTest::keyClicks(field("Edit3"), "dupont");
+            field("Edit2")->setText("1,5");  // Compute's error box
+            whenModalShows([&errorBoxes](QWidget* box) {
+                errorBoxes += qobject_cast<QMessageBox*>(box) != nullptr;
+                box->close();
+            });
+            m_form->Image10Click();
+            for (void (TForm1::*command)() : {&TForm1::Image9Click, &TForm1::Image11Click}) {
+                answerConfirmation(Answer::Yes);
+                (m_form.get()->*command)();
+            }
+            whenModalShows([](QWidget* about) { about->close(); });
+            m_form->Image7Click();
+        };
+        consultation();
+        const qsizetype objects = m_form->findChildren<QObject*>().size();
+        const qsizetype widgets = QApplication::allWidgets().size();
+        for (int patient = 0; patient < 3; ++patient) {
+            consultation();
+        }
+        QCOMPARE(m_form->findChildren<QObject*>().size(), objects);
+        QCOMPARE(QApplication::allWidgets().size(), widgets);
+        QCOMPARE(errorBoxes, 4);
+        QCOMPARE(m_report.prints, 4);
+    }
+
 private:
     QLineEdit* field(const char* name) const { return m_form->findChild<QLineEdit*>(name); }
     QString summary() const { return m_form->findChild<SummaryField*>("RichEdit1")->summary(); }
