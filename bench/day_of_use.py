@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 KALIMBRA contributors
 
-"""Memory over a day of use: many consultations of the real application.
+r"""Memory over a day of use: many consultations of the real application.
 
 The real binary runs on its own X server against a private print queue
 (tests/e2e/print_queue) and is driven as a user drives it, with xdotool. Each
@@ -27,6 +27,17 @@ to see which mappings grow.
 
   bench/day_of_use.py build/release/app/kalimbra [--consultations 1000]
       [--checkpoints 100,500,1000] [--trim] [--env MALLOC_ARENA_MAX=1] [--smaps FOLDER]
+
+To see what grows, record two days of different lengths with heaptrack (its
+Debian package) and compare what each leaves allocated at its end (the day
+ends by killing the application, so heaptrack's "leaks" are exactly that):
+
+  bench/day_of_use.py build/default/app/kalimbra --consultations 200 \
+      --env LD_PRELOAD=/usr/lib/heaptrack/libheaptrack_preload.so \
+      --env DUMP_HEAPTRACK_OUTPUT=/tmp/day-200.raw
+  /usr/lib/heaptrack/libexec/heaptrack_interpret < /tmp/day-200.raw | gzip > /tmp/day-200.gz
+  (the same for 1000), then
+  heaptrack_print -f /tmp/day-1000.gz -d /tmp/day-200.gz -l 1 -p 0 -a 0 -T 0
 """
 
 import argparse

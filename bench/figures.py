@@ -6,8 +6,9 @@
 
 Builds the release preset, then runs the number-text benchmark, the start-up
 comparison against the minimal window (instructions, wall time, peak memory),
-the idle benchmark (about box hidden and shown) and the print benchmark, and
-prints their figures against their goals.
+the idle benchmark (about box hidden and shown), the print benchmark and the
+day of use (memory over 1,000 consultations), and prints their figures against
+their goals.
 
   bench/figures.py
 """
@@ -43,6 +44,9 @@ def main():
                   "--runs", "30")
     idle = run(sys.executable, "bench/idle_bench.py", APP)
     printing = run(sys.executable, "bench/print_bench.py", APP)
+    day = run(sys.executable, "bench/day_of_use.py", APP)
+    # from the 100th consultation on, past the first copy, print and about box
+    day_growth = r"^\s+100 to\s+1000\s+VmRSS\s+"
 
     rows = [
         ("start-up instructions / first screen by hand",
@@ -62,6 +66,10 @@ def main():
         ("print, Enter to queue, median ms", number(r"handed to the queue, median ms\s+([\d.]+)",
                                                    printing), "<= 100"),
         ("print job, KB", number(r"captured job, KB\s+([\d.]+)", printing), "<= 300"),
+        ("day of use, KB of VmRSS per consultation", number(day_growth + r"([-+\d.]+)", day),
+         "-"),
+        ("day of use, KB of heap per consultation",
+         number(day_growth + r"\S+\s+in_use\s+([-+\d.]+)", day), "-"),
     ]
     for figure in ("GeneralNumberText/window", "ParseDecimalNumber/window",
                    "GeneralNumberText/extreme", "ParseDecimalNumber/extreme"):
