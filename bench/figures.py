@@ -7,7 +7,8 @@
 Builds the release preset, then runs the number-text benchmark, the start-up
 comparison against the minimal window (instructions, wall time, peak memory),
 the idle benchmark (about box hidden and shown), the print benchmark and the
-huge-paste benchmark, and prints their figures against their goals.
+huge-paste benchmark and the day of use (memory over 1,000 consultations),
+and prints their figures against their goals.
 
   bench/figures.py
 """
@@ -44,6 +45,9 @@ def main():
     idle = run(sys.executable, "bench/idle_bench.py", APP)
     printing = run(sys.executable, "bench/print_bench.py", APP)
     pastes = run(sys.executable, "bench/huge_paste_bench.py", APP)
+    day = run(sys.executable, "bench/day_of_use.py", APP)
+    # from the 100th consultation on, past the first copy, print and about box
+    day_growth = r"^\s+100 to\s+1000\s+VmRSS\s+"
 
     rows = [
         ("start-up instructions / first screen by hand",
@@ -67,6 +71,10 @@ def main():
          number(r"^slowest paste to the window answering, s\s+([\d.]+)", pastes), "< 1"),
         ("huge paste, memory growth / pasted text",
          number(r"^largest memory growth / pasted text\s+([\d.]+)", pastes), "<= 10"),
+        ("day of use, KB of VmRSS per consultation", number(day_growth + r"([-+\d.]+)", day),
+         "-"),
+        ("day of use, KB of heap per consultation",
+         number(day_growth + r"\S+\s+in_use\s+([-+\d.]+)", day), "-"),
     ]
     for figure in ("GeneralNumberText/window", "ParseDecimalNumber/window",
                    "GeneralNumberText/extreme", "ParseDecimalNumber/extreme"):

@@ -20,6 +20,7 @@
 #include "components/date_mask_edit.h"
 #include "components/error_box.h"
 #include "components/flat_combo_box.h"
+#include "components/flat_line_edit.h"
 #include "components/picture_button.h"
 #include "components/report_form.h"
 #include "components/shaped_window.h"
@@ -48,6 +49,13 @@ constexpr QSize kIconSize(32, 32);
 // New's placeholders; the comma is written as such, whatever the separator.
 const QString kNewHeightText = QStringLiteral("000");
 const QString kNewWeightText = QStringLiteral("00,00");
+
+// Empties a field the way a program sets its text: the undo history goes
+// with the old text, so nothing of the last patient can be brought back and
+// the history does not grow from one patient to the next, as clear() lets it.
+void emptyField(QLineEdit* field) {
+    field->setText(QString());
+}
 
 void addBar(BarSeries& series, double weight, const BarLook& bar) {
     series.add(weight, QString::fromLatin1(bar.label), QColor::fromRgba(bar.colour));
@@ -171,15 +179,15 @@ void TForm1::setReportForm(ReportForm* reportForm) {
 }
 
 void TForm1::Image5Click() {
-    m_edit3->clear();
-    m_edit4->clear();
+    emptyField(m_edit3);
+    emptyField(m_edit4);
     m_maskEdit1->setDateText(QString());
     m_flatComboBox1->clearSelection();
     m_edit2->setText(kNewHeightText);
     m_edit5->setText(kNewWeightText);
-    m_flatEdit1->clear();
-    m_flatEdit->clear();
-    m_edit12->clear();
+    emptyField(m_flatEdit1);
+    emptyField(m_flatEdit);
+    emptyField(m_edit12);
     m_richEdit1->setSummary(QString());
     m_series1.clear();
     m_edit3->setFocus();

@@ -123,6 +123,35 @@ private slots:
         QVERIFY(!boxShown);
     }
 
+    // Each patient's typing would otherwise stay in the fields' undo history
+    // for the rest of the day, growing with every consultation.
+    void newLeavesNothingToUndo_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("name") << QStringLiteral("Edit3") << QStringLiteral("dupont");
+        QTest::newRow("first name") << QStringLiteral("Edit4") << QStringLiteral("Jeanne");
+        QTest::newRow("birth date") << QStringLiteral("MaskEdit1") << QStringLiteral("120385");
+        QTest::newRow("height") << QStringLiteral("Edit2") << QStringLiteral("172");
+        QTest::newRow("weight") << QStringLiteral("Edit5") << QStringLiteral("64,5");
+    }
+    void newLeavesNothingToUndo() {
+        QFETCH(QString, name);
+        QFETCH(QString, typed);
+        QLineEdit* edit = field(name.toLatin1().constData());
+        for (int patient = 0; patient < 3; ++patient) {
+            edit->setFocus(Qt::TabFocusReason);
+            edit->selectAll();
+            QTest::keyClicks(edit, typed);
+            m_form->Image5Click();
+        }
+        QVERIFY(!edit->isUndoAvailable());
+        // Nothing of the last patient comes back.
+        const QString afterNew = edit->text();
+        edit->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(edit->text(), afterNew);
+    }
+
     void newThenComputeWithoutASex() {
         m_form->Image5Click();
         m_form->Image10Click();
@@ -238,6 +267,39 @@ private slots:
         whenModalShows([&](QWidget*) { about.reject(); });
         m_form->Image7Click();
         QCOMPARE(made, 1);
+    }
+
+    // Once the first consultation has made what is kept (the about box), a
+    // consultation with every command and an error box leaves no object behind.
+    void consultationsLeaveNoObjectsBehind() {
+        m_form->setAboutBox([this] { return new QDialog(m_form.get()); });
+        int errorBoxes = 0;
+        const auto consultation = [&] {
+            m_form->Image5Click();
+            QTest::keyClicks(field("Edit3"), "dupont");
+            field("Edit2")->setText("1,5");  // Compute's error box
+            whenModalShows([&errorBoxes](QWidget* box) {
+                errorBoxes += qobject_cast<QMessageBox*>(box) != nullptr;
+                box->close();
+            });
+            m_form->Image10Click();
+            for (void (TForm1::*command)() : {&TForm1::Image9Click, &TForm1::Image11Click}) {
+                answerConfirmation(Answer::Yes);
+                (m_form.get()->*command)();
+            }
+            whenModalShows([](QWidget* about) { about->close(); });
+            m_form->Image7Click();
+        };
+        consultation();
+        const qsizetype objects = m_form->findChildren<QObject*>().size();
+        const qsizetype widgets = QApplication::allWidgets().size();
+        for (int patient = 0; patient < 3; ++patient) {
+            consultation();
+        }
+        QCOMPARE(m_form->findChildren<QObject*>().size(), objects);
+        QCOMPARE(QApplication::allWidgets().size(), widgets);
+        QCOMPARE(errorBoxes, 4);
+        QCOMPARE(m_report.prints, 4);
     }
 
 private:
