@@ -74,7 +74,12 @@ class PrintThroughAProxyThatSwallowsTheDocument(PrintQueueTest):
         # A later print is handed over once the proxy passes documents on.
         self.proxy.swallowing.clear()
         self.print_sheet()
-        self.app.wait_for_log(r"kalimbra\.print")
+        try:
+            self.app.wait_for_log(r"kalimbra\.print", timeout=PRINT_TIME_LIMIT + MARGIN)
+        except AssertionError:
+            if self.visible_windows(TITLE_PATTERN):
+                self.fail("the second print ended in the error box: " + self.copied_text())
+            raise
         job, = self.queue.wait_for_jobs(1)
         self.assertEqual(job["title"], " Aperçu avant impression")
 
