@@ -46,19 +46,27 @@ QString fakeServer(const QString& kind) {
     return {};
 }
 
-// CUPS_SERVER names another server for the life of this object.
-class PrintServerSwitch {
+// An environment variable set for the life of this object.
+class EnvironmentSwitch {
 public:
-    explicit PrintServerSwitch(const QString& server)
-        : m_previous(qEnvironmentVariable("CUPS_SERVER")) {
-        qputenv("CUPS_SERVER", server.toUtf8());
+    EnvironmentSwitch(const char* name, const QByteArray& value)
+        : m_name(name), m_had(qEnvironmentVariableIsSet(name)), m_previous(qgetenv(name)) {
+        qputenv(name, value);
     }
-    ~PrintServerSwitch() { qputenv("CUPS_SERVER", m_previous.toUtf8()); }
-    PrintServerSwitch(const PrintServerSwitch&) = delete;
-    PrintServerSwitch& operator=(const PrintServerSwitch&) = delete;
+    ~EnvironmentSwitch() {
+        if (m_had) {
+            qputenv(m_name, m_previous);
+        } else {
+            qunsetenv(m_name);
+        }
+    }
+    EnvironmentSwitch(const EnvironmentSwitch&) = delete;
+    EnvironmentSwitch& operator=(const EnvironmentSwitch&) = delete;
 
 private:
-    QString m_previous;
+    const char* m_name;
+    bool m_had;
+    QByteArray m_previous;
 };
 
 // How long the event loop went without running, at worst, while it waited.
@@ -85,29 +93,6 @@ int jobsNotCompleted() {
     runClient(QStringLiteral("lpstat"), {QStringLiteral("-o")}, &out);
     return static_cast<int>(out.split(u'\n', Qt::SkipEmptyParts).size());
 }
-
-// An environment variable set for the life of this object.
-class EnvironmentSwitch {
-public:
-    EnvironmentSwitch(const char* name, const QByteArray& value)
-        : m_name(name), m_had(qEnvironmentVariableIsSet(name)), m_previous(qgetenv(name)) {
-        qputenv(name, value);
-    }
-    ~EnvironmentSwitch() {
-        if (m_had) {
-            qputenv(m_name, m_previous);
-        } else {
-            qunsetenv(m_name);
-        }
-    }
-    EnvironmentSwitch(const EnvironmentSwitch&) = delete;
-    EnvironmentSwitch& operator=(const EnvironmentSwitch&) = delete;
-
-private:
-    const char* m_name;
-    bool m_had;
-    QByteArray m_previous;
-};
 
 }  // namespace
 
@@ -153,7 +138,7 @@ private slots:
         TQuickReportImage report(&main, frenchSettings(), kLimits);
         const int before = jobsTakenByTheScheduler();
         {
-            const PrintServerSwitch server(fakeServer(kind));
+            const EnvironmentSwitch server("CUPS_SERVER", fakeServer(kind).toUtf8());
             const EventLoopWatch loop;
             QElapsedTimer clock;
             clock.start();
@@ -176,7 +161,8 @@ private slots:
         const qsizetype captured = capturedJobs().size();
         const PrintTraceCounter traces;
         {
-            const PrintServerSwitch server(fakeServer(QStringLiteral("swallows-document")));
+            const EnvironmentSwitch server(
+                "CUPS_SERVER", fakeServer(QStringLiteral("swallows-document")).toUtf8());
             QCOMPARE(printAndWait(report, 15000), kNoAnswer);
         }
         QCOMPARE(traces.count(), 0);
