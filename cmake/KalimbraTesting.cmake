@@ -27,5 +27,5 @@ function(kalimbra_add_unit_test name)
     add_executable(${name} ${arg_SOURCES})
     target_link_libraries(${name} PRIVATE ${arg_LIBRARIES} kalimbra_warnings GTest::gtest_main)
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 30
-                         PROPERTIES ENVIRONMENT "LANG=fr_FR.UTF-8;LC_ALL=")
+                         PROPERTIES LABELS unit ENVIRONMENT "LANG=fr_FR.UTF-8;LC_ALL=")
 endfunction()
