@@ -127,6 +127,7 @@ class FakeServer:
         self.listener = None
         self.stopping = threading.Event()
         self.connections = []
+        self.waiting = []  # connections of our own that nobody accepts
         self.lock = threading.Lock()
         self.swallowing = threading.Event()
         self.swallowing.set()
@@ -150,28 +151,33 @@ class FakeServer:
         threading.Thread(target=self._accept, daemon=True).start()
 
     def stop(self):
+        """Wakes every thread of the server; each closes its own socket, so that
+        no socket is closed under a thread still using it."""
         self.stopping.set()
-        self.listener.close()
         with self.lock:
-            for connection in self.connections:
+            for sock in [self.listener] + self.connections:
                 try:
-                    connection.shutdown(socket.SHUT_RDWR)
+                    sock.shutdown(socket.SHUT_RDWR)
                 except OSError:
                     pass
-                connection.close()
-            self.connections.clear()
+            for waiting in self.waiting:
+                waiting.close()
 
     def _accept(self):
-        while not self.stopping.is_set():
-            try:
-                connection, _ = self.listener.accept()
-            except OSError:
-                return
-            with self.lock:
-                self.connections.append(connection)
-            threading.Thread(target=self._serve, args=(connection,), daemon=True).start()
-            if self.kind == "stops-accepting":
-                return
+        try:
+            while not self.stopping.is_set():
+                try:
+                    connection, _ = self.listener.accept()
+                except OSError:
+                    return
+                with self.lock:
+                    self.connections.append(connection)
+                threading.Thread(target=self._serve, args=(connection,), daemon=True).start()
+                if self.kind == "stops-accepting":
+                    self.stopping.wait()
+                    return
+        finally:
+            self.listener.close()
 
     def _serve(self, connection):
         handler = (self._http_error if self.kind.startswith("http-")
@@ -181,6 +187,8 @@ class FakeServer:
         except (EOFError, OSError):
             pass
         finally:
+            with self.lock:
+                self.connections.remove(connection)
             connection.close()
 
     def _hold(self):
@@ -251,7 +259,7 @@ class FakeServer:
             waiting.setblocking(False)
             waiting.connect_ex(self.listener.getsockname())
             with self.lock:
-                self.connections.append(waiting)
+                self.waiting.append(waiting)
         peer.connection.sendall(_status(426, "Upgrade: TLS/1.2,HTTP/1.1\r\n"
                                              "Connection: Upgrade\r\n"))
         self._hold()
