@@ -8,6 +8,8 @@
 #include <QCommandLineParser>
 #include <cstdio>
 
+#include "kalimbra_version.h"
+
 namespace kalimbra {
 
 namespace {

@@ -8,10 +8,12 @@
 
 #include <QString>
 
+#include "kalimbra_version.h"
+
 namespace kalimbra {
 
 inline QString applicationTitle() {
-    return QStringLiteral("KALIMBRA ( Version 2.0 )");
+    return QStringLiteral("KALIMBRA ( Version " KALIMBRA_VERSION " )");
 }
 
 }  // namespace kalimbra

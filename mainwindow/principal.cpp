@@ -28,6 +28,7 @@
 #include "components/svg_picture.h"
 #include "components/svg_render.h"
 #include "components/window_shape.h"
+#include "kalimbra_version.h"
 #include "mainwindow/principal_builder.h"
 #include "mainwindow/principal_design.h"
 #include "mainwindow/summary_field.h"
@@ -36,7 +37,8 @@ namespace kalimbra {
 
 namespace {
 
-const QString kCaption = QStringLiteral(" KALIMBRA (Version 2.0 - © Dr Claire Fontaine)");
+const QString kCaption =
+    QStringLiteral(" KALIMBRA (Version " KALIMBRA_VERSION " - © Dr Claire Fontaine)");
 const QString kQuitQuestion =
     QStringLiteral("Voulez-vous vraiment quitter le programme ?") + QString(11, QLatin1Char(' '));
 const QString kCopyQuestion =

@@ -5,6 +5,8 @@
 
 #include <cstring>
 
+#include "kalimbra_version.h"
+
 namespace kalimbra {
 namespace {
 
@@ -91,7 +93,7 @@ constexpr ReportElement kElements[] = {
     remarksTitle("QRLabel19", 208.70, "Remarques"),
     element("QRRichText1", Kind::RichText, {kSheetX, 225.90, kSheetWidth, 41.80}),
     centred("QRLabel11", 274.32, kCaptionHeight, "Logiciel conçu par le Dr Claire Fontaine", kText),
-    centred("QRLabel13", 279.88, kCaptionHeight, "KALIMBRA version 2.0", kText),
+    centred("QRLabel13", 279.88, kCaptionHeight, "KALIMBRA version " KALIMBRA_VERSION, kText),
 
     // identity rows
     caption("QRLabel14", 41.49, "Nom"),

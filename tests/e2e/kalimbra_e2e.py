@@ -33,7 +33,9 @@ def centred(size):
 ORIGIN = centred(WINDOW)
 ROOT_COLOUR = (255, 0, 255)
 DESKTOP_COLOUR = (0x20, 0x40, 0xa0)
-APP_TITLE = "KALIMBRA ( Version 2.0 )"
+# The project's version, which the build hands to every suite.
+VERSION = os.environ.get("KALIMBRA_VERSION", "")
+APP_TITLE = "KALIMBRA ( Version %s )" % VERSION
 # Matches exactly the main window's title, which the error box bears too.
 TITLE_PATTERN = "^" + re.escape(APP_TITLE) + "$"
 # The main window's controls, in its client coordinates.

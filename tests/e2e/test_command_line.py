@@ -11,9 +11,8 @@ import subprocess
 import tempfile
 import unittest
 
-from kalimbra_e2e import BINARY, WINDOW, XServer, poll
+from kalimbra_e2e import BINARY, VERSION, WINDOW, XServer, poll
 
-VERSION = os.environ.get("KALIMBRA_VERSION", "")
 MANUAL = os.environ.get("KALIMBRA_MANUAL", "")
 USAGE = "Usage: kalimbra [options]\n"
 

@@ -15,7 +15,7 @@ import re
 import subprocess
 import unittest
 
-from kalimbra_e2e import COPY, PRINT, SCREEN_CENTRE, TITLE_PATTERN, ApplicationTest
+from kalimbra_e2e import COPY, PRINT, SCREEN_CENTRE, TITLE_PATTERN, VERSION, ApplicationTest
 from print_queue import QUEUE, PrintQueue
 
 MM_PER_POINT = 25.4 / 72
@@ -46,7 +46,7 @@ def sample_texts(exam_date):
     centred = [("Calcul du poids idéal", 86.46 + 76.73 / 2, 20.58),
                ("Remarques", SHEET_CENTRE_X, 208.70),
                ("Logiciel conçu par le Dr Claire Fontaine", SHEET_CENTRE_X, 274.32),
-               ("KALIMBRA version 2.0", SHEET_CENTRE_X, 279.88)]
+               ("KALIMBRA version " + VERSION, SHEET_CENTRE_X, 279.88)]
     return ([(text, CAPTION_X, y, CAPTION_WIDTH, False) for text, y in captions]
             + [(text, VALUE_X, y, width, False) for text, y, width in values]
             + [(text, UNIT_X, y, UNIT_WIDTH, False) for text, y in units]

@@ -249,6 +249,11 @@ class DebianPackage(unittest.TestCase):
         parsed = run("dpkg-parsechangelog", "-l", CHANGELOG, "-S", "Version").stdout.strip()
         self.assertEqual(parsed, VERSION)
 
+    def test_metainfo_names_this_version_as_its_newest_release(self):
+        releases = ElementTree.parse(METAINFO).getroot().findall("releases/release")
+        self.assertTrue(releases)
+        self.assertEqual(releases[0].get("version"), VERSION)
+
     def test_manual_page_documents_the_command_line_of_this_version(self):
         self.assert_gzip_nine_n(MANUAL)
         page = run("man", "--warnings", "-l", MANUAL, check=False)

@@ -17,7 +17,7 @@ import subprocess
 import tempfile
 import time
 
-from kalimbra_e2e import ApplicationTest, Application, XServer
+from kalimbra_e2e import APP_TITLE, ApplicationTest, Application, XServer
 
 SUPPRESSIONS = os.environ.get(
     "KALIMBRA_LSAN_SUPPRESSIONS",
@@ -40,7 +40,6 @@ LINK = (194, 432, 245, 25)
 # Tab presses from the chart to each field.
 TABS = {"height": 2, "weight": 3, "difference": 4, "ratio": 5, "sex": 6, "ideal": 11}
 
-APP_TITLE = "KALIMBRA ( Version 2.0 )"
 
 # Lines of AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer reports.
 REPORT = re.compile(

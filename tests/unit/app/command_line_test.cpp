@@ -8,6 +8,8 @@
 #include <initializer_list>
 #include <string>
 
+#include "kalimbra_version.h"
+
 namespace kalimbra {
 namespace {
 

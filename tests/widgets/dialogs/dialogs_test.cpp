@@ -15,6 +15,7 @@
 #include "assessment/number_text.h"
 #include "components/confirmation_dialog.h"
 #include "components/error_box.h"
+#include "kalimbra_version.h"
 #include "tests/widgets/support/modal_answer.h"
 
 namespace kalimbra {
@@ -135,7 +136,7 @@ private slots:
         });
         guarded(nullptr,
                 [] { throw EConvertError("'1,5' n'est pas une valeur entière correcte"); });
-        QCOMPARE(title, QStringLiteral("KALIMBRA ( Version 2.0 )"));
+        QCOMPARE(title, QStringLiteral("KALIMBRA ( Version " KALIMBRA_VERSION " )"));
         QCOMPARE(text, QStringLiteral("'1,5' n'est pas une valeur entière correcte."));
         QCOMPARE(icon, QMessageBox::Critical);
         QCOMPARE(buttons, 1);

@@ -11,6 +11,7 @@
 #include "components/shadow_label.h"
 #include "components/spin_field.h"
 #include "components/window_shape.h"
+#include "kalimbra_version.h"
 #include "mainwindow/principal.h"
 #include "mainwindow/principal_design.h"
 #include "mainwindow/summary_field.h"
@@ -236,8 +237,9 @@ private slots:
         QCOMPARE(m_form->size(), QSize(633, 472));
         QCOMPARE(m_form->minimumSize(), m_form->maximumSize());
         QCOMPARE(m_form->mask(), roundRectRegion(0, 0, 633, 472, 118, 118));
-        QCOMPARE(m_form->windowTitle(), QStringLiteral("KALIMBRA ( Version 2.0 )"));
-        QVERIFY(m_form->caption().startsWith(" KALIMBRA (Version 2.0 - "));
+        QCOMPARE(m_form->windowTitle(),
+                 QStringLiteral("KALIMBRA ( Version " KALIMBRA_VERSION " )"));
+        QVERIFY(m_form->caption().startsWith(" KALIMBRA (Version " KALIMBRA_VERSION " - "));
     }
 
     void theChartStartsWithTheFocus() {
