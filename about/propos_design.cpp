@@ -48,6 +48,7 @@ constexpr DesignRow kRows[] = {
     shadowTitle("Label3D4",  {40, 4, 323, 77},    "KALimbra"),
 };
 // clang-format on
+static_assert(paintsEveryColour(kRows));
 
 // A former hospital post, specialist certificates and university diplomas.
 constexpr const char* kQualifications[] = {

@@ -140,7 +140,7 @@ private:
             default:
                 if (m_patient.fieldTexts.contains(name)) {
                     drawText(painter, row.box.adjusted(kFieldTextInset, 0, 0, 0), kFieldFont,
-                             0xFF000000, Qt::AlignLeft | Qt::AlignVCenter,
+                             DesignColour::kFieldText, Qt::AlignLeft | Qt::AlignVCenter,
                              m_patient.fieldTexts[name]);
                 }
                 break;

@@ -9,18 +9,20 @@
 #include <QFont>
 #include <QString>
 
+#include "components/design_row.h"
+
 namespace kalimbra {
 
 struct RegionalSettings;
 
 struct ChartStyle {
-    QColor background{255, 255, 255};
+    QColor background = QColor::fromRgba(DesignColour::kWhite);
     QFont titleFont;  // Arial bold 16 px by default
-    QColor titleColour{128, 0, 128};
+    QColor titleColour = QColor::fromRgba(DesignColour::kChartTitle);
     QFont labelFont;  // Arial 11 px: the axis labels and the value boxes
-    QColor textColour{0, 0, 0};
-    QColor seriesColour{100, 100, 0};  // a bar added without a colour of its own
-    QColor markBackground{255, 255, 183};
+    QColor textColour = QColor::fromRgba(DesignColour::kBlack);
+    QColor seriesColour = QColor::fromRgba(DesignColour::kUncolouredBar);
+    QColor markBackground = QColor::fromRgba(DesignColour::kScreenMarkBackground);
     int markArrowLength = 20;  // pixels from the top of a bar to its value box
     double depthPercent = 15;  // depth of the three-dimensional view
     // Bars and their value boxes clipped to the plotting area.

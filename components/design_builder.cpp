@@ -143,6 +143,27 @@ QWidget* createControl(const DesignRow& row, QWidget* window, const RegionalSett
     return makeOwnControl(row, window);
 }
 
+// In the palette role that the control paints its text with; the shadowed
+// label, the link and the fading line take their colour when they are made.
+void applyTextColour(QWidget* control, const DesignRow& row) {
+    QPalette::ColorRole role = QPalette::WindowText;
+    switch (row.kind) {
+        case Kind::Label:
+            break;
+        case Kind::TextField:
+        case Kind::DateField:
+        case Kind::WholeSpinField:
+        case Kind::DecimalSpinField:
+            role = QPalette::Text;
+            break;
+        default:
+            return;
+    }
+    QPalette palette = control->palette();
+    palette.setColor(role, QColor::fromRgba(row.colour));
+    control->setPalette(palette);
+}
+
 void applyCommonSettings(QWidget* control, const DesignRow& row) {
     Q_ASSERT_X(control != nullptr, "buildDesign", row.name);
     control->setObjectName(textOf(row.name));
@@ -151,9 +172,7 @@ void applyCommonSettings(QWidget* control, const DesignRow& row) {
         control->setFont(fontOf(row.font));
     }
     if (row.colour != 0) {
-        QPalette palette = control->palette();
-        palette.setColor(QPalette::WindowText, QColor::fromRgba(row.colour));
-        control->setPalette(palette);
+        applyTextColour(control, row);
     }
     if (row.accessibleName != nullptr) {
         control->setAccessibleName(textOf(row.accessibleName));

@@ -32,6 +32,18 @@ inline constexpr QRgb kPaleYellow = 0xFFFFFF80;   // 8454143: RGB 255, 255, 128
 inline constexpr QRgb kShadowGrey = 0xFF333333;   // 3355443: RGB 51, 51, 51
 inline constexpr QRgb kGrey = 0xFF808080;         // RGB 128, 128, 128
 inline constexpr QRgb kMauve = 0xFF7E5D7E;        // 8281470: RGB 126, 93, 126
+inline constexpr QRgb kOrange = 0xFFFF8000;       // RGB 255, 128, 0
+inline constexpr QRgb kPurple = 0xFF800080;       // RGB 128, 0, 128
+inline constexpr QRgb kOlive = 0xFF646400;        // 25700: RGB 100, 100, 0
+
+// What the designs use some of them for.
+inline constexpr QRgb kFieldText = kBlack;
+inline constexpr QRgb kFocusedFieldBackground = kLightYellow;
+inline constexpr QRgb kResultBackground = kLightYellow;  // read-only results, focused or not
+inline constexpr QRgb kChartTitle = kPurple;
+inline constexpr QRgb kScreenMarkBackground = kLightYellow;  // the window chart's value boxes
+inline constexpr QRgb kPaperMarkBackground = kPaleYellow;    // the printed chart's
+inline constexpr QRgb kUncolouredBar = kOlive;               // a bar added without a colour
 }  // namespace DesignColour
 
 enum class DesignKind {
@@ -73,7 +85,7 @@ struct DesignRow {
     DesignKind kind = DesignKind::Label;
     QRect box{};
     DesignFont font{};
-    QRgb colour = 0;                // text colour; 0 keeps the window's
+    QRgb colour = 0;                // text colour (paintsTextColour); 0 keeps the window's
     const char* text = "";          // caption or start text
     const char* picture = nullptr;  // a picture's resource
     QSize pictureSize{};            // a picture's own size
@@ -90,6 +102,39 @@ struct DesignRow {
     QRgb shadowColour = 0;
     int shadowSize = 0;
 };
+
+// Whether a control of `kind` paints a row's colour as the colour of its
+// text. On a row of any other kind a colour would change nothing on screen,
+// so the tables refuse it at compile time (paintsEveryColour).
+constexpr bool paintsTextColour(DesignKind kind) {
+    switch (kind) {
+        case DesignKind::Label:
+        case DesignKind::ShadowLabel:
+        case DesignKind::LinkLabel:
+        case DesignKind::TextField:
+        case DesignKind::DateField:
+        case DesignKind::WholeSpinField:
+        case DesignKind::DecimalSpinField:
+        case DesignKind::FadingLine:
+            return true;
+        case DesignKind::Picture:
+        case DesignKind::PictureButton:
+        case DesignKind::PickList:
+        case DesignKind::Chart:
+        case DesignKind::SummaryField:
+            return false;
+    }
+    return false;
+}
+
+constexpr bool paintsEveryColour(std::span<const DesignRow> rows) {
+    for (const DesignRow& row : rows) {
+        if (row.colour != 0 && !paintsTextColour(row.kind)) {
+            return false;
+        }
+    }
+    return true;
+}
 
 // The product's title, which the main window and the about box draw alike:
 // white Bookman Old Style bold, 64 px, over a shadow 3 px right and down.

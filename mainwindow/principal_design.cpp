@@ -21,11 +21,11 @@ constexpr Qt::Alignment kUnitAlignment = Qt::AlignRight | Qt::AlignVCenter;
 constexpr QSize kCommandPicture{48, 25};
 constexpr const char* kSexes[] = {kMaleSex, kFemaleSex};
 
-constexpr FieldLook kInput{.colorFocused = kLightYellow};
-constexpr FieldLook kName{.colorFocused = kLightYellow, .upperCase = true};
+constexpr FieldLook kInput{.colorFocused = kFocusedFieldBackground};
+constexpr FieldLook kName{.colorFocused = kFocusedFieldBackground, .upperCase = true};
 constexpr FieldLook kExamDate{.readOnly = true, .dragAutomatic = true};
-constexpr FieldLook kResult{.colorFlat = kLightYellow,
-                            .colorFocused = kLightYellow,
+constexpr FieldLook kResult{.colorFlat = kResultBackground,
+                            .colorFocused = kResultBackground,
                             .readOnly = true,
                             .dragAutomatic = true};
 
@@ -171,6 +171,8 @@ constexpr FieldControl kFieldControls[] = {
     {Field::Weight, "Edit5"},        {Field::IdealWeight, "FlatEdit1"},
     {Field::Difference, "FlatEdit"}, {Field::Ratio, "Edit12"},
 };
+
+static_assert(paintsEveryColour(kRows));
 
 constexpr bool inFieldOrder() {
     for (std::size_t i = 0; i < std::size(kFieldControls); ++i) {

@@ -34,7 +34,7 @@ struct BarLook {
     QRgb colour;
 };
 inline constexpr BarLook kCurrentWeightBar{"ACTUEL", DesignColour::kMauve};
-inline constexpr BarLook kIdealWeightBar{"IDEAL", 0xFFFF8000};  // RGB 255, 128, 0
+inline constexpr BarLook kIdealWeightBar{"IDEAL", DesignColour::kOrange};
 
 // The control that shows each field of the patient sheet.
 struct FieldControl {

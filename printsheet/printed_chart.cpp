@@ -7,8 +7,8 @@ namespace kalimbra {
 
 ChartStyle printedChartStyle(const RegionalSettings& settings) {
     ChartStyle style;
-    style.background = QColor(255, 255, 255);
-    style.markBackground = QColor(255, 255, 128);
+    style.background = QColor::fromRgba(DesignColour::kWhite);
+    style.markBackground = QColor::fromRgba(DesignColour::kPaperMarkBackground);
     style.clipPoints = true;
     style.setSeparators(settings);
     return style;

@@ -117,7 +117,7 @@ void paintSheet(QPainter& painter, const SheetContent& content) {
     painter.save();
     painter.scale(device->logicalDpiX() / kMillimetresPerInch,
                   device->logicalDpiY() / kMillimetresPerInch);
-    painter.fillRect(kDetailBandMm, Qt::white);
+    painter.fillRect(kDetailBandMm, QColor::fromRgba(DesignColour::kWhite));
     for (const ReportElement& element : reportDesign()) {
         paintElement(painter, element, content);
     }

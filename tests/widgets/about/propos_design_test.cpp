@@ -90,7 +90,7 @@ private slots:
                 QVERIFY(label != nullptr);
                 QCOMPARE(label->text(), text);
                 QCOMPARE(label->alignment(), row.alignment);
-                QCOMPARE(label->palette().color(QPalette::WindowText), colour);
+                QVERIFY(testing::drawsColour(label, colour));
                 QVERIFY(!label->autoFillBackground());
                 break;
             }

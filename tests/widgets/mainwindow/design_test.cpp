@@ -65,7 +65,7 @@ private slots:
         QCOMPARE(control->font().pixelSize(), font.size);
         QCOMPARE(control->font().bold(), font.bold);
         if (row.colour != 0) {
-            QCOMPARE(control->palette().color(QPalette::WindowText), QColor::fromRgba(row.colour));
+            QVERIFY(testing::drawsColour(control, QColor::fromRgba(row.colour)));
         }
         if (row.accessibleName != nullptr) {
             QCOMPARE(control->accessibleName(), QString::fromUtf8(row.accessibleName));

@@ -5,9 +5,11 @@
 // compare it with rows written out from the design.
 #pragma once
 
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <cstdlib>
 
 #include "components/date_mask_edit.h"
 #include "components/link_label.h"
@@ -34,17 +36,27 @@ inline QString shownText(const QWidget* control) {
     return {};
 }
 
-inline QColor textColour(const QWidget* control) {
-    if (auto* shadow = qobject_cast<const ShadowLabel*>(control)) {
-        return shadow->colour();
-    }
-    if (auto* link = qobject_cast<const LinkLabel*>(control)) {
-        return link->colour();
-    }
+// Whether the control, painted, shows some of its text in `colour`: the inside
+// of a glyph, opaque and within two levels a channel of it. The fading line
+// mixes two lines from one moment to the next: its colour is what it holds.
+inline bool drawsColour(QWidget* control, const QColor& colour) {
     if (auto* fader = qobject_cast<const TextFader*>(control)) {
-        return fader->colour();
+        return fader->colour() == colour;
     }
-    return control->palette().color(QPalette::WindowText);
+    const QImage image = control->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    const auto near = [](int a, int b) {
+        return std::abs(a - b) <= 2;
+    };
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            if (qAlpha(pixel) == 255 && near(qRed(pixel), colour.red()) &&
+                near(qGreen(pixel), colour.green()) && near(qBlue(pixel), colour.blue())) {
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 inline Qt::Alignment textAlignment(const QWidget* control) {
@@ -80,8 +92,7 @@ inline void checkDesignedControl(const QWidget* window) {
     QFETCH(QColor, colour);
     QFETCH(QString, text);
     QFETCH(int, alignment);
-    const QWidget* control =
-        window->findChild<QWidget*>(QString::fromUtf8(QTest::currentDataTag()));
+    QWidget* control = window->findChild<QWidget*>(QString::fromUtf8(QTest::currentDataTag()));
     QVERIFY(control != nullptr);
     QCOMPARE(control->geometry(), box);
     if (!family.isNull()) {
@@ -91,7 +102,7 @@ inline void checkDesignedControl(const QWidget* window) {
         QCOMPARE(control->font().bold(), bold);
     }
     if (colour.isValid()) {
-        QCOMPARE(textColour(control), colour);
+        QVERIFY(drawsColour(control, colour));
     }
     if (!text.isNull()) {
         QCOMPARE(shownText(control), text);
