@@ -30,7 +30,7 @@ public:
         green.setColor(QPalette::Window, QColor::fromRgba(kGreen));
         setPalette(green);
         setFixedSize(kWindowSize);
-        picture = new SvgPicture(QStringLiteral(":/decor/solid.svg"), QSize(60, 40), this);
+        picture = new SvgPicture(QStringLiteral(":/decor/solid.picture"), QSize(60, 40), this);
         picture->setGeometry(0, 0, 60, 40);
         shapeWindow(this, shapeOf(kWindowSize), picture, mode);
     }
