@@ -47,8 +47,8 @@ class ShapedWindowTest : public QObject {
 
 private slots:
     void withoutACompositorTheRegionIsTheWindowsShape() {
-        QCOMPARE(platformShapeMode(), ShapeMode::XShape);  // the offscreen platform
-        Window window(ShapeMode::XShape);
+        QCOMPARE(platformShapeMode(), ShapeMode::Region);  // the offscreen platform
+        Window window(ShapeMode::Region);
         QCOMPARE(window.mask(), shapeOf(kWindowSize).region);
         QVERIFY(!window.testAttribute(Qt::WA_TranslucentBackground));
         QVERIFY(window.picture->outline().isEmpty());
