@@ -36,13 +36,17 @@ PrintOutcome failed(const QString& message) {
     return {PrintOutcome::Result::Failed, message, {}};
 }
 
-// A4 portrait on the whole sheet of paper, one copy, under the sheet's name.
+// A4 portrait in colour, one copy, under the sheet's name, painted from the
+// paper's corner: Qt's engine places the origin at the margins less the
+// printer's own, so the margins are none, not the printer's least.
 bool setUpSheet(QPrinter& printer) {
     printer.setDocName(kSheetDocumentName);
     printer.setCopyCount(1);
+    printer.setColorMode(QPrinter::Color);
     printer.setFullPage(true);
     return printer.isValid() && printer.setPageSize(QPageSize(QPageSize::A4)) &&
-           printer.setPageOrientation(QPageLayout::Portrait);
+           printer.setPageOrientation(QPageLayout::Portrait) &&
+           printer.setPageMargins(QMarginsF(), QPageLayout::Millimeter);
 }
 
 }  // namespace
