@@ -35,7 +35,7 @@ constexpr DesignRow fadingLine(const char* name, QRect box) {
 
 // clang-format off
 constexpr DesignRow kRows[] = {
-    pictureRow("Image1",     {0, 0, 402, 236},    ":/pictures/about_background.svg", {400, 235}, true),
+    pictureRow("Image1",     {0, 0, 402, 236},    ":/pictures/about_background.picture", {400, 235}, true),
     text("Label6",           {55, 88, 289, 22},   kCreditFont, kCentredAtTop, "Ce logiciel a été développé par"),
     text("Label5",           {55, 108, 289, 22},  {"Arial", 21, false}, kCentredAtTop, "Dr Claire Fontaine"),
     text("Label2",           {55, 132, 289, 22},  {"Arial", 16, false}, kCentredAtTop, "Endocrinologue"),
@@ -44,7 +44,7 @@ constexpr DesignRow kRows[] = {
     link("AsUrlLabel2",      {133, 176, 200, 18}, kLeftCentred, "c.fontaine@example.org", "mailto:c.fontaine@example.org", "Écrire à l'auteur"),
     link("AsUrlLabel3",      {141, 198, 206, 18}, kTopLeft, "https://fontaine.example.org", "https://fontaine.example.org", "Site Web de l'auteur"),
     text("Label4",           {58, 198, 77, 19},   kCreditFont, kTopLeft, "Site Web :"),
-    pictureRow("Image6",     {165, 14, 70, 70},   ":/pictures/logo.svg", {70, 70}),
+    pictureRow("Image6",     {165, 14, 70, 70},   ":/pictures/logo.picture", {70, 70}),
     shadowTitle("Label3D4",  {40, 4, 323, 77},    "KALimbra"),
 };
 // clang-format on

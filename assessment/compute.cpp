@@ -5,6 +5,7 @@
 
 #include <optional>
 
+#include "assessment/extended_precision.h"
 #include "assessment/number_text.h"
 #include "assessment/sheet_summary.h"
 #include "assessment/stored_double.h"
@@ -65,6 +66,7 @@ WeightFigures computeFigures(PatientSheet& sheet, std::int32_t heightCm, double 
 }  // namespace
 
 ComputeResult Compute(PatientSheet& sheet, char32_t decimalSeparator) {
+    const ExtendedPrecisionScope extended;
     fillWhenEmpty(sheet.HeightText, kDefaultHeightText);
     fillWhenEmpty(sheet.WeightText, kDefaultWeightText);
     ComputeResult result{};

@@ -31,8 +31,9 @@ struct ComputeResult {
 inline constexpr const char* kMaleSex = "Masculin";
 inline constexpr const char* kFemaleSex = "Féminin";
 
-// Runs the steps in order on `sheet`. On failure it throws EConvertError or EOverflow
-// and the sheet keeps the changes made before the failing step.
+// Runs the steps in order on `sheet`, in Extended precision on any thread. On
+// failure it throws EConvertError or EOverflow and the sheet keeps the changes
+// made before the failing step.
 ComputeResult Compute(PatientSheet& sheet, char32_t decimalSeparator);
 
 }  // namespace kalimbra

@@ -2,17 +2,18 @@
 // SPDX-FileCopyrightText: 2026 KALIMBRA contributors
 
 // The minimal Qt window that the application's start-up is measured against:
-// the same size, frameless, its background picture rendered from the same SVG
-// master and a few labels, marked the same way once its first paint has ended.
+// the same size, frameless, its background picture replayed from the same
+// recorded master and a few labels, marked the same way once its first paint has ended.
 #include <QApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLoggingCategory>
 #include <QPainter>
 #include <QScreen>
-#include <QSvgRenderer>
 #include <QTimer>
 #include <QWidget>
+
+#include "components/recorded_picture.h"
 
 namespace kalimbra {
 
@@ -41,7 +42,8 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
-        QSvgRenderer(QStringLiteral(":/pictures/main_background.svg")).render(&painter, rect());
+        RecordedPicture(QStringLiteral(":/pictures/main_background.picture"))
+            .paint(painter, rect());
         if (!m_traced) {
             m_traced = true;
             QTimer::singleShot(0, this, &traceStartupDone);

@@ -12,7 +12,6 @@
 #include <QGuiApplication>
 #include <QLocale>
 #include <QPainter>
-#include <QSvgRenderer>
 #include <QTimer>
 #include <QWidget>
 #include <cstring>
@@ -24,6 +23,7 @@
 #include "components/date_field_rule.h"
 #include "components/design_builder.h"
 #include "components/design_font.h"
+#include "components/recorded_picture.h"
 #include "components/regional_settings.h"
 #include "components/window_placement.h"
 #include "mainwindow/principal_design.h"
@@ -106,7 +106,8 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
-        QSvgRenderer(QStringLiteral(":/pictures/main_background.svg")).render(&painter, rect());
+        RecordedPicture(QStringLiteral(":/pictures/main_background.picture"))
+            .paint(painter, rect());
         for (const DesignRow& row : mainWindowDesign()) {
             paintRow(painter, row);
         }

@@ -5,9 +5,8 @@
 
 #include <QImage>
 #include <QPainter>
-#include <QSvgRenderer>
 
-#include "components/svg_render.h"
+#include "components/picture_render.h"
 
 namespace kalimbra {
 
@@ -56,18 +55,18 @@ QPoint SvgPicture::pictureOrigin() const {
     return {(width() - m_naturalSize.width()) / 2, (height() - m_naturalSize.height()) / 2};
 }
 
-QSvgRenderer& SvgPicture::renderer() {
-    if (m_renderer == nullptr) {
-        m_renderer = new QSvgRenderer(m_resource, this);
+const RecordedPicture& SvgPicture::picture() {
+    if (!m_picture) {
+        m_picture.emplace(m_resource);
     }
-    return *m_renderer;
+    return *m_picture;
 }
 
 const QPixmap& SvgPicture::pictureFor(qreal ratio) {
     if (!m_cache.isNull() && m_cache.devicePixelRatio() == ratio) {
         return m_cache;
     }
-    m_cache = renderSvg(renderer(), m_naturalSize, ratio);
+    m_cache = renderPicture(picture(), m_naturalSize, ratio);
     if (!m_outline.isEmpty()) {
         cutToOutline(m_cache);
     }
@@ -76,22 +75,22 @@ const QPixmap& SvgPicture::pictureFor(qreal ratio) {
 
 // Keeps what lies inside the outline, with the outline's antialiased coverage
 // as the edge pixels' alpha.
-void SvgPicture::cutToOutline(QPixmap& picture) const {
-    QImage coverage(picture.size(), QImage::Format_ARGB32_Premultiplied);
-    coverage.setDevicePixelRatio(picture.devicePixelRatio());
+void SvgPicture::cutToOutline(QPixmap& image) const {
+    QImage coverage(image.size(), QImage::Format_ARGB32_Premultiplied);
+    coverage.setDevicePixelRatio(image.devicePixelRatio());
     coverage.fill(Qt::transparent);
     {
         QPainter painter(&coverage);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.fillPath(m_outline.translated(-QPointF(pictureOrigin())), Qt::black);
     }
-    QPainter painter(&picture);
+    QPainter painter(&image);
     painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
     painter.drawImage(QPoint(0, 0), coverage);
 }
 
 void SvgPicture::paintEvent(QPaintEvent*) {
-    if (m_naturalSize.isEmpty() || !renderer().isValid()) {
+    if (m_naturalSize.isEmpty() || !picture().isValid()) {
         return;
     }
     QPainter painter(this);

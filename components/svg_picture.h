@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 KALIMBRA contributors
 
-// A picture drawn from its SVG master, read when it first paints (a picture
-// of a hidden window costs nothing until it shows), rendered at the exact
+// A picture drawn from its recorded SVG master, read when it first paints (a
+// picture of a hidden window costs nothing until it shows), rendered at the exact
 // pixel size times the device pixel ratio and cached until the ratio changes:
 // from the box's top-left corner and clipped to it, or centred in it, and
 // optionally only inside an outline, antialiased at its edge. Takes no focus and passes mouse
@@ -14,8 +14,9 @@
 #include <QSize>
 #include <QString>
 #include <QWidget>
+#include <optional>
 
-class QSvgRenderer;
+#include "components/recorded_picture.h"
 
 namespace kalimbra {
 
@@ -23,7 +24,8 @@ class SvgPicture : public QWidget {
     Q_OBJECT
 
 public:
-    // `naturalSize` is the picture's own size in pixels at 96 dpi.
+    // `resource` is a recording (components/recorded_picture.h); `naturalSize`
+    // is the picture's own size in pixels at 96 dpi.
     SvgPicture(const QString& resource, QSize naturalSize, QWidget* parent = nullptr);
 
     void setCentred(bool centred);
@@ -42,13 +44,13 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QSvgRenderer& renderer();
+    const RecordedPicture& picture();
     const QPixmap& pictureFor(qreal ratio);
-    void cutToOutline(QPixmap& picture) const;
+    void cutToOutline(QPixmap& image) const;
 
     QString m_resource;
     QSize m_naturalSize;
-    QSvgRenderer* m_renderer = nullptr;
+    std::optional<RecordedPicture> m_picture;
     QPixmap m_cache;
     QPainterPath m_outline;
     bool m_centred = false;

@@ -22,11 +22,11 @@
 #include "components/flat_combo_box.h"
 #include "components/flat_line_edit.h"
 #include "components/picture_button.h"
+#include "components/picture_render.h"
 #include "components/report_form.h"
 #include "components/shaped_window.h"
 #include "components/spin_field.h"
 #include "components/svg_picture.h"
-#include "components/svg_render.h"
 #include "components/window_shape.h"
 #include "kalimbra_version.h"
 #include "mainwindow/principal_builder.h"
@@ -85,7 +85,8 @@ TForm1::TForm1(const RegionalSettings& settings, QDate today, QWidget* parent)
     setObjectName(QStringLiteral("Form1"));
     // The desktop shows the application title; the caption is never displayed.
     setWindowTitle(applicationTitle());
-    setWindowIcon(svgIcon(QStringLiteral(":/pictures/icon.svg"), kIconSize, devicePixelRatioF()));
+    setWindowIcon(
+        pictureIcon(QStringLiteral(":/pictures/icon.picture"), kIconSize, devicePixelRatioF()));
     setFixedSize(kMainWindowSize);
     m_series1.setObjectName(QStringLiteral("Series1"));
     m_design = buildMainWindowDesign(this, settings, &m_series1);

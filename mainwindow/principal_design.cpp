@@ -104,20 +104,20 @@ constexpr DesignRow own(const char* name, Kind kind, QRect box, DesignFont font,
 // clang-format off
 constexpr DesignRow kRows[] = {
     // background and decorations
-    pictureRow("Image1",     {0, 0, 633, 472},     ":/pictures/main_background.svg", {634, 473}),
+    pictureRow("Image1",     {0, 0, 633, 472},     ":/pictures/main_background.picture", {634, 473}),
     shadowTitle("Label3D4",  {28, 14, 333, 83},    "KALimbra"),
     labelRow("Label21",      {30, 92, 283, 25},    {"Arial", 24, false}, kCream, kTopLeft, "Calcul du poids idéal"),
-    pictureRow("Image6",     {546, 18, 70, 70},    ":/pictures/logo.svg", {70, 70}),
+    pictureRow("Image6",     {546, 18, 70, 70},    ":/pictures/logo.picture", {70, 70}),
     labelRow("Label1",       {60, 414, 513, 25},   {"Arial", 16, true}, kCream, kCentredAtTop, "Logiciel conçu par le Dr Claire Fontaine"),
     mailLink("AsUrlLabel2",  {194, 432, 245, 25},  "c.fontaine@example.org", "mailto:c.fontaine@example.org"),
 
     // command pictures and their captions
-    command("Image5",        {279, 96, 48, 25},    ":/pictures/command_new.svg", "Nouveau"),
-    command("Image10",       {335, 96, 49, 25},    ":/pictures/command_compute.svg", "Calculer"),
-    command("Image9",        {390, 96, 48, 25},    ":/pictures/command_copy.svg", "Copier"),
-    command("Image11",       {446, 96, 48, 25},    ":/pictures/command_print.svg", "Imprimer"),
-    command("Image7",        {501, 96, 48, 25},    ":/pictures/command_about.svg", "A propos"),
-    command("Image8",        {557, 96, 48, 25},    ":/pictures/command_quit.svg", "Quitter"),
+    command("Image5",        {279, 96, 48, 25},    ":/pictures/command_new.picture", "Nouveau"),
+    command("Image10",       {335, 96, 49, 25},    ":/pictures/command_compute.picture", "Calculer"),
+    command("Image9",        {390, 96, 48, 25},    ":/pictures/command_copy.picture", "Copier"),
+    command("Image11",       {446, 96, 48, 25},    ":/pictures/command_print.picture", "Imprimer"),
+    command("Image7",        {501, 96, 48, 25},    ":/pictures/command_about.picture", "A propos"),
+    command("Image8",        {557, 96, 48, 25},    ":/pictures/command_quit.picture", "Quitter"),
     commandCaption("Label30", {275, 120, 57, 18},  "Nouveau"),
     commandCaption("Label29", {331, 120, 57, 18},  "Calculer"),
     commandCaption("Label28", {383, 120, 63, 18},  "Copier"),

@@ -85,7 +85,7 @@ constexpr ReportElement picture(const char* name, QRectF box, const char* resour
 // clang-format off
 constexpr ReportElement kElements[] = {
     // frame
-    picture("QRImage1", {10.00, 10.00, 37.57, 285.49}, ":/pictures/print_strip.svg", {140, 1044}),
+    picture("QRImage1", {10.00, 10.00, 37.57, 285.49}, ":/pictures/print_strip.picture", {140, 1044}),
     rule("QRShape3", 18.47),
     textBox("QRLabel1", {86.46, 20.58, 76.73, 9.79}, "Calcul du poids idéal", {"Arial", 24, false}, Qt::AlignHCenter),
     rule("QRShape1", 31.70),

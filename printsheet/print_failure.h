@@ -13,13 +13,9 @@
 
 #include <QString>
 
-namespace kalimbra {
+#include "printsheet/print_messages.h"
 
-inline const QString kNoPrinter = QStringLiteral("Aucune imprimante installée");
-inline const QString kNoDefaultPrinter =
-    QStringLiteral("Aucune imprimante par défaut sélectionnée");
-inline const QString kPrinterCannotBeOpened = QStringLiteral("Imprimante sélectionnée incorrecte");
-inline const QString kNoAnswer = QStringLiteral("Le serveur d'impression ne répond pas");
+namespace kalimbra {
 
 // What became of one request.
 struct RequestFailure {

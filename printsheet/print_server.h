@@ -16,25 +16,9 @@
 #include <QString>
 
 #include "printsheet/connection_watchdog.h"
+#include "printsheet/print_outcome.h"
 
 namespace kalimbra {
-
-// A job that the server has created; `id` is 0 when there is none.
-struct SubmittedJob {
-    QByteArray queue;
-    int id = 0;
-};
-
-struct PrintOutcome {
-    enum class Result {
-        HandedOver,  // the server has taken the whole job
-        Failed,      // `message` says why, in French, for the error box
-    };
-    Result result = Result::Failed;
-    QString message;
-    // Also when the print failed after the job was created.
-    SubmittedJob job;
-};
 
 PrintOutcome submitToDefaultPrinter(const QByteArray& pdf, const QString& jobName,
                                     ConnectionWatchdog& watchdog);

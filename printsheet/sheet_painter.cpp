@@ -5,9 +5,9 @@
 
 #include <QFont>
 #include <QPainter>
-#include <QSvgRenderer>
 
 #include "chart/chart_painter.h"
+#include "components/recorded_picture.h"
 #include "printsheet/impression_design.h"
 #include "printsheet/printed_chart.h"
 #include "printsheet/text_fitting.h"
@@ -65,10 +65,10 @@ void paintRule(QPainter& painter, const ReportElement& element) {
 }
 
 void paintPicture(QPainter& painter, const ReportElement& element) {
-    QSvgRenderer renderer(QString::fromUtf8(element.text));
+    const RecordedPicture picture(QString::fromUtf8(element.text));
     painter.save();
     painter.setClipRect(element.box, Qt::IntersectClip);
-    renderer.render(&painter, centredPictureBox(element.box, element.pictureSize));
+    picture.paint(painter, centredPictureBox(element.box, element.pictureSize));
     painter.restore();
 }
 

@@ -10,21 +10,17 @@
 #include <thread>
 
 #include "components/benchmark_traces.h"
-#include "printsheet/print_failure.h"
-#include "printsheet/sheet_document.h"
+#include "printsheet/print_messages.h"
+#include "printsheet/sheet_hand_over.h"
 
 namespace kalimbra {
 
 namespace {
 
-using Clock = ConnectionWatchdog::Clock;
+using Clock = SheetHandOver::Clock;
 
-PrintOutcome printSheet(const SheetContent& content, ConnectionWatchdog& watchdog) {
-    const QByteArray pdf = sheetPdf(content);
-    if (pdf.isEmpty()) {
-        return {PrintOutcome::Result::Failed, kPrinterCannotBeOpened, {}};
-    }
-    PrintOutcome outcome = submitToDefaultPrinter(pdf, kSheetDocumentName, watchdog);
+PrintOutcome printSheet(const SheetContent& content, SheetHandOver& handOver) {
+    PrintOutcome outcome = handOver.print(content);
     if (outcome.result == PrintOutcome::Result::HandedOver) {
         tracePrintDone();
     }
@@ -36,9 +32,9 @@ PrintOutcome printSheet(const SheetContent& content, ConnectionWatchdog& watchdo
 // What one print's worker shares with the job: it outlives the job when the
 // job is destroyed during a print that cannot be stopped at once.
 struct SheetPrintJob::Print {
-    explicit Print(Clock::duration limit) : watchdog(Clock::now() + limit) {}
+    explicit Print(Clock::duration limit) : handOver(Clock::now() + limit) {}
 
-    ConnectionWatchdog watchdog;
+    SheetHandOver handOver;
     std::mutex mutex;
     std::condition_variable changed;
     SheetPrintJob* receiver = nullptr;  // null once given up, or at exit
@@ -91,7 +87,7 @@ void SheetPrintJob::start(const SheetContent& content) {
 // On the worker's thread.
 void SheetPrintJob::run(const std::shared_ptr<Print>& print, const SheetContent& content,
                         std::chrono::milliseconds cancelLimit) {
-    const PrintOutcome outcome = printSheet(content, print->watchdog);
+    const PrintOutcome outcome = printSheet(content, print->handOver);
     bool cancel = false;
     {
         const std::lock_guard lock(print->mutex);
@@ -106,8 +102,7 @@ void SheetPrintJob::run(const std::shared_ptr<Print>& print, const SheetContent&
     }
     print->changed.notify_all();
     if (cancel) {
-        print->watchdog.rearm(Clock::now() + cancelLimit);
-        cancelPrintJob(outcome.job, print->watchdog);
+        print->handOver.cancel(outcome.job, Clock::now() + cancelLimit);
     }
     {
         const std::lock_guard lock(print->mutex);
@@ -137,12 +132,12 @@ void SheetPrintJob::giveUp() {
     emit finished({PrintOutcome::Result::Failed, kNoAnswer, {}});
 }
 
-// With the print's mutex held, so that the worker, which arms the watchdog
-// again to cancel its job, only does so once it has been fired.
+// With the print's mutex held, so that the worker, which arms the hand-over
+// again to cancel its job, only does so once it has been given up.
 void SheetPrintJob::giveUpLocked(Print& print) {
     print.givenUp = true;
     print.receiver = nullptr;
-    print.watchdog.fire();
+    print.handOver.giveUp();
 }
 
 void SheetPrintJob::keepUntilEnded(std::shared_ptr<Print> print) {

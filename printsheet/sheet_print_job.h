@@ -3,9 +3,9 @@
 
 // Unit Impression: the print of one sheet, off the interface thread.
 //
-// This header: paints the sheet into its PDF document and hands it to the
-// default printer on a worker thread, then reports the outcome on the
-// thread that started it. The interface thread keeps the time limit itself:
+// This header: hands the sheet to the default printer on a worker thread
+// (sheet_hand_over.h), then reports the outcome on the thread that started
+// it. The interface thread keeps the time limit itself:
 // when it passes, the print is given up and reported as unanswered whatever
 // the worker is doing, a new print may start, and the worker's late answer
 // is ignored. A job that the server created for a print that failed or was
@@ -20,7 +20,7 @@
 #include <memory>
 #include <vector>
 
-#include "printsheet/print_server.h"
+#include "printsheet/print_outcome.h"
 #include "printsheet/sheet_painter.h"
 
 namespace kalimbra {

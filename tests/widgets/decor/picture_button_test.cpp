@@ -15,7 +15,7 @@ using kalimbra::PictureButton;
 
 namespace {
 
-const QString kFixture = QStringLiteral(":/decor/quadrants.svg");
+const QString kFixture = QStringLiteral(":/decor/quadrants.picture");
 
 // A window with a text field and a command picture; it counts the presses and
 // context-menu requests that reach it.

@@ -30,7 +30,7 @@ public:
         green.setColor(QPalette::Window, QColor::fromRgba(kGreen));
         setPalette(green);
         setFixedSize(kWindowSize);
-        picture = new SvgPicture(QStringLiteral(":/decor/solid.svg"), QSize(60, 40), this);
+        picture = new SvgPicture(QStringLiteral(":/decor/solid.picture"), QSize(60, 40), this);
         picture->setGeometry(0, 0, 60, 40);
         shapeWindow(this, shapeOf(kWindowSize), picture, mode);
     }
@@ -47,8 +47,8 @@ class ShapedWindowTest : public QObject {
 
 private slots:
     void withoutACompositorTheRegionIsTheWindowsShape() {
-        QCOMPARE(platformShapeMode(), ShapeMode::XShape);  // the offscreen platform
-        Window window(ShapeMode::XShape);
+        QCOMPARE(platformShapeMode(), ShapeMode::Region);  // the offscreen platform
+        Window window(ShapeMode::Region);
         QCOMPARE(window.mask(), shapeOf(kWindowSize).region);
         QVERIFY(!window.testAttribute(Qt::WA_TranslucentBackground));
         QVERIFY(window.picture->outline().isEmpty());

@@ -11,8 +11,8 @@
 #include <QTest>
 #include <optional>
 
+#include "components/picture_render.h"
 #include "components/svg_picture.h"
-#include "components/svg_render.h"
 
 using kalimbra::SvgPicture;
 
@@ -20,7 +20,7 @@ namespace {
 
 // The fixture is 10 x 8: red, a green stripe from x = 4.5 to 5 and blue across
 // the top half; yellow and cyan across the bottom half.
-const QString kFixture = QStringLiteral(":/decor/quadrants.svg");
+const QString kFixture = QStringLiteral(":/decor/quadrants.picture");
 constexpr QSize kFixtureSize(10, 8);
 constexpr QRgb kBackground = 0xFF808080;
 constexpr QPoint kPictureAt(5, 5);
@@ -204,7 +204,7 @@ private slots:
 
     void iconIsDrawnOnceAtItsRatio() {
         QFETCH(qreal, ratio);
-        const QIcon icon = kalimbra::svgIcon(kFixture, kFixtureSize, ratio);
+        const QIcon icon = kalimbra::pictureIcon(kFixture, kFixtureSize, ratio);
         QCOMPARE(icon.availableSizes().size(), 1);
         const QImage image =
             icon.pixmap(kFixtureSize, ratio).toImage().convertToFormat(QImage::Format_ARGB32);

@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 KALIMBRA contributors
+
+#include "components/picture_render.h"
+
+#include <QPainter>
+
+#include "components/recorded_picture.h"
+
+namespace kalimbra {
+
+QPixmap renderPicture(const RecordedPicture& picture, QSize size, qreal ratio) {
+    const QSize pixels = (QSizeF(size) * ratio).toSize();
+    QPixmap image(pixels);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        picture.paint(painter, QRectF(QPointF(0, 0), QSizeF(pixels)));
+    }
+    image.setDevicePixelRatio(ratio);
+    return image;
+}
+
+QIcon pictureIcon(const QString& resource, QSize size, qreal ratio) {
+    return QIcon(renderPicture(RecordedPicture(resource), size, ratio));
+}
+
+}  // namespace kalimbra
