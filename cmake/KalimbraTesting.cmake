@@ -8,40 +8,51 @@ set(KALIMBRA_TEST_RUNTIME_DIR ${CMAKE_BINARY_DIR}/test-runtime)
 file(MAKE_DIRECTORY ${KALIMBRA_TEST_RUNTIME_DIR})
 file(CHMOD ${KALIMBRA_TEST_RUNTIME_DIR} DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
 
-# kalimbra_add_widget_test(<name> SOURCES <files...> LIBRARIES <targets...>)
-# A Qt Test executable run on the offscreen platform under French settings.
-function(kalimbra_add_widget_test name)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LIBRARIES")
-    add_executable(${name} ${arg_SOURCES})
-    target_link_libraries(${name} PRIVATE Qt6::Test ${arg_LIBRARIES} kalimbra_warnings)
-    add_test(NAME ${name} COMMAND ${name})
-    set_tests_properties(${name} PROPERTIES
-        LABELS widgets
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=fr_FR.UTF-8;LC_ALL=;XDG_RUNTIME_DIR=${KALIMBRA_TEST_RUNTIME_DIR}")
-endfunction()
-
-# Cross-built for Windows, the test programs run under Wine, in a prefix made
-# afresh for each test run by the fixture `wine_prefix` and removed after it.
+# Cross-built for Windows, the test programs run under Wine, each in a private
+# copy of a template prefix that the fixture `wine_prefix` makes afresh for
+# each test run and removes after it.
 if(CMAKE_CROSSCOMPILING AND WIN32)
-    set(KALIMBRA_WINE_PREFIX ${CMAKE_BINARY_DIR}/wine-prefix)
+    set(KALIMBRA_WINE_TEMPLATE ${CMAKE_BINARY_DIR}/wine-template)
     set(KALIMBRA_WINE_RUN ${PROJECT_SOURCE_DIR}/tests/wine/wine-run)
-    set(CMAKE_CROSSCOMPILING_EMULATOR ${KALIMBRA_WINE_RUN} ${KALIMBRA_WINE_PREFIX})
-    add_test(NAME wine_prefix_create COMMAND ${KALIMBRA_WINE_RUN} --create ${KALIMBRA_WINE_PREFIX})
-    add_test(NAME wine_prefix_remove COMMAND ${KALIMBRA_WINE_RUN} --remove ${KALIMBRA_WINE_PREFIX})
+    add_test(NAME wine_prefix_create COMMAND ${KALIMBRA_WINE_RUN} --create ${KALIMBRA_WINE_TEMPLATE})
+    add_test(NAME wine_prefix_remove COMMAND ${KALIMBRA_WINE_RUN} --remove ${KALIMBRA_WINE_TEMPLATE})
     set_tests_properties(wine_prefix_create PROPERTIES FIXTURES_SETUP wine_prefix
                          ENVIRONMENT "LANG=fr_FR.UTF-8;LC_ALL=")
     set_tests_properties(wine_prefix_remove PROPERTIES FIXTURES_CLEANUP wine_prefix)
 endif()
 
+# kalimbra_add_widget_test(<name> SOURCES <files...> LIBRARIES <targets...>)
+# A Qt Test executable run under French settings: on the offscreen platform;
+# cross-built for Windows, under Wine on Qt's Windows platform, on an X server
+# of its own with a window manager (tests/wine/wine-run).
+function(kalimbra_add_widget_test name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LIBRARIES")
+    add_executable(${name} ${arg_SOURCES})
+    target_link_libraries(${name} PRIVATE Qt6::Test ${arg_LIBRARIES} kalimbra_warnings)
+    if(KALIMBRA_WINE_TEMPLATE)
+        add_test(NAME ${name}
+                 COMMAND ${KALIMBRA_WINE_RUN} --display ${KALIMBRA_WINE_TEMPLATE} $<TARGET_FILE:${name}>)
+        set_tests_properties(${name} PROPERTIES
+            LABELS widgets FIXTURES_REQUIRED wine_prefix ENVIRONMENT "LANG=fr_FR.UTF-8;LC_ALL=")
+    else()
+        add_test(NAME ${name} COMMAND ${name})
+        set_tests_properties(${name} PROPERTIES
+            LABELS widgets
+            ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=fr_FR.UTF-8;LC_ALL=;XDG_RUNTIME_DIR=${KALIMBRA_TEST_RUNTIME_DIR}")
+    endif()
+endfunction()
+
 # kalimbra_add_unit_test(<name> SOURCES <files...> LIBRARIES <targets...>)
 # A GoogleTest executable whose tests CTest lists one by one; under Wine, one
-# test of CTest's runs the whole executable.
+# test of CTest's runs the whole executable, on an X server of its own as the
+# widget suites do, for the suites that measure fonts.
 function(kalimbra_add_unit_test name)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LIBRARIES")
     add_executable(${name} ${arg_SOURCES})
     target_link_libraries(${name} PRIVATE ${arg_LIBRARIES} kalimbra_warnings GTest::gtest_main)
-    if(KALIMBRA_WINE_PREFIX)
-        add_test(NAME ${name} COMMAND ${name})
+    if(KALIMBRA_WINE_TEMPLATE)
+        add_test(NAME ${name}
+                 COMMAND ${KALIMBRA_WINE_RUN} --display ${KALIMBRA_WINE_TEMPLATE} $<TARGET_FILE:${name}>)
         set_tests_properties(${name} PROPERTIES LABELS unit FIXTURES_REQUIRED wine_prefix
                              ENVIRONMENT "LANG=fr_FR.UTF-8;LC_ALL=")
     else()

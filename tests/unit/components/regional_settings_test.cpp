@@ -157,8 +157,10 @@ QStringList localesWithWrongDates(const QList<NamedLocale>& locales) {
     return wrong;
 }
 
+#ifndef _WIN32
 // The locales of the C library installed here, each named as LANG may name
-// it, and read as Qt reads LANG for the system locale.
+// it, and read as Qt reads LANG for the system locale. On Linux only: on
+// Windows the system locale is the user's regional settings, not LANG.
 QList<NamedLocale> installedLocales() {
     QProcess list;
     list.start(QStringLiteral("locale"), {QStringLiteral("-a")});
@@ -186,6 +188,7 @@ TEST(RegionalSettings, DateFieldsOfEveryInstalledLocaleShowDayMonthAndYear) {
     const QStringList wrong = localesWithWrongDates(locales);
     EXPECT_TRUE(wrong.isEmpty()) << wrong.join(u'\n').toStdString();
 }
+#endif
 
 // Qt's own locale data, every script and territory of it, whatever the C
 // library has installed.

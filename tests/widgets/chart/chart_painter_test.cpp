@@ -249,7 +249,12 @@ void ChartPainterTest::titleIsCentredAtTheTop() {
     if (visible) {
         QVERIFY(purpleInk.bottom() < r.layout.plotArea.top());
         QVERIFY(purpleInk.top() < 16);
-        QVERIFY(std::abs((purpleInk.left() + purpleInk.right() + 1) / 2.0 - 170) <= 2);
+        // The whole title is centred, a trailing blank included, so its ink
+        // stands left of the centre by half the blank.
+        const double trailingBlanks = QFontMetricsF(ChartStyle().titleFont)
+                                          .horizontalAdvance(title.sliced(title.trimmed().size()));
+        QVERIFY(std::abs((purpleInk.left() + purpleInk.right() + 1) / 2.0 -
+                         (170 - trailingBlanks / 2)) <= 1);
         QVERIFY(purpleInk.height() >= 11);  // 16 px capitals
     }
 }

@@ -466,7 +466,9 @@ void DateMaskEditTest::editMenuPasteFitsTheTextToo() {
     DateRow row;
     QVERIFY(row.enterWithTab());
     QGuiApplication::clipboard()->setText(QStringLiteral("5/3/2024"));
-    QTest::mousePress(row.host.windowHandle(), Qt::RightButton, {},
+    // Clicked through the window, which opens the menu at the press on X11 and
+    // at the release on Windows.
+    QTest::mouseClick(row.host.windowHandle(), Qt::RightButton, {},
                       row.field->mapTo(&row.host, QPoint(10, 10)));
     QMenu* menu = nullptr;
     QTRY_VERIFY((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) != nullptr);

@@ -324,9 +324,10 @@ void FlatLineEditTest::dragModeKeepsTheKeyboardAndTheEditMenu() {
     testing::typeKeys(field, QStringLiteral("7\b"));
     QCOMPARE(field->text(), QStringLiteral("19,05"));
 
-    // The right button still opens the standard edit menu: pressed through the
-    // window, which turns the press into the context-menu event.
-    QTest::mousePress(fields.host.windowHandle(), Qt::RightButton, {},
+    // The right button still opens the standard edit menu: clicked through the
+    // window, which turns the click into the context-menu event (on X11 at the
+    // press, on Windows at the release).
+    QTest::mouseClick(fields.host.windowHandle(), Qt::RightButton, {},
                       field->mapTo(&fields.host, QPoint(10, 10)));
     QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr);
     QApplication::activePopupWidget()->close();

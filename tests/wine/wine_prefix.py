@@ -1,0 +1,148 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 KALIMBRA contributors
+
+"""Wine prefixes for the tests of the Windows build.
+
+A template prefix is made once for a test run (wineboot, under the run's
+LANG: Wine takes its regional settings from it). Each program then runs in a
+private copy of the template with a wineserver of its own, so that no two
+tests share Wine's state: its foreground window, the X display its clipboard
+is exported to, its printers. The copy shares the template's system DLLs
+through hard links (nothing writes them) and copies the rest, the registry
+among it, which wineserver rewrites in place.
+
+A template made without the host's faces carries a fontconfig configuration
+naming no folder, and every program in a copy of it runs under that
+configuration: Wine then finds none of the machine's fonts, as on a Windows
+that lacks them.
+"""
+
+import os
+import shutil
+import subprocess
+import tempfile
+
+# Wine quiet, and neither Mono nor Gecko asked for.
+WINE_ENV = {"WINEDEBUG": "-all", "WINEDLLOVERRIDES": "mscoree,mshtml="}
+# Wine hands no variable named QT_... of Unix to a Windows program: Qt's
+# variables are set in the prefix's registry instead (HKCU\Environment). A
+# program that Wine starts from Unix has no console window, so Qt would send
+# its messages, and Qt Test its results, to the debugger only: they go to the
+# standard streams, in every test.
+TEMPLATE_QT_ENV = {"QT_FORCE_STDERR_LOGGING": "1"}
+# The folders of the system's DLLs, shared by every copy.
+_SHARED_FOLDERS = ("drive_c/windows/system32", "drive_c/windows/syswow64",
+                   "drive_c/windows/winsxs")
+_FONT_CONFIGURATION = "kalimbra-fonts.conf"
+_NO_FONT_FOLDER = """\
+<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig>
+  <cachedir>{cache}</cachedir>
+</fontconfig>
+"""
+# Registry aliases that make the host's Liberation Sans show to Windows
+# programs as the faces every Windows has.
+WINDOWS_FACES = {"Arial": "Liberation Sans", "MS Sans Serif": "Liberation Sans"}
+
+
+def _environment(prefix, extra=None):
+    env = dict(os.environ, WINEPREFIX=prefix, **WINE_ENV)
+    env.update(extra or {})
+    font_configuration = os.path.join(prefix, _FONT_CONFIGURATION)
+    if os.path.exists(font_configuration):
+        env["FONTCONFIG_FILE"] = font_configuration
+    return env
+
+
+def create_template(path, host_faces=True):
+    """Makes the template prefix anew."""
+    remove(path)
+    os.makedirs(path)
+    if not host_faces:
+        with open(os.path.join(path, _FONT_CONFIGURATION), "w", encoding="utf-8") as conf:
+            conf.write(_NO_FONT_FOLDER.format(cache=os.path.join(path, "fontconfig-cache")))
+    env = _environment(path)
+    subprocess.run(["wineboot", "-i"], env=env, check=True, stdout=subprocess.DEVNULL,
+                   stderr=subprocess.DEVNULL)
+    _set_qt_environment(env, TEMPLATE_QT_ENV)
+    # A program that crashes ends at once instead of waiting in Wine's dialog.
+    _wine(env, "reg", "add", r"HKCU\Software\Wine\WineDbg", "/v", "ShowCrashDialog",
+          "/t", "REG_DWORD", "/d", "0", "/f")
+    subprocess.run(["wineserver", "-w"], env=env, check=True)
+
+
+def _wine(env, *arguments):
+    return subprocess.run(["wine", *arguments], env=env, check=True, capture_output=True)
+
+
+def _set_qt_environment(env, variables):
+    for name, value in variables.items():
+        _wine(env, "reg", "add", r"HKCU\Environment", "/v", name, "/t", "REG_SZ", "/d", value,
+              "/f")
+
+
+def remove(path):
+    """Ends the prefix's wineserver, with every program it still serves, and
+    removes the prefix."""
+    if os.path.isdir(path):
+        subprocess.run(["wineserver", "-k"], env=_environment(path),
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    shutil.rmtree(path, ignore_errors=True)
+
+
+def _copy(template, path):
+    def shared_folders(folder, names):
+        relative = os.path.relpath(folder, template)
+        return [name for name in names
+                if os.path.normpath(os.path.join(relative, name)) in _SHARED_FOLDERS]
+    shutil.copytree(template, path, symlinks=True, ignore=shared_folders)
+    for shared in _SHARED_FOLDERS:
+        source = os.path.join(template, shared)
+        if os.path.isdir(source):
+            shutil.copytree(source, os.path.join(path, shared), symlinks=True,
+                            copy_function=os.link)
+
+
+class PrivatePrefix:
+    """A private copy of a template, removed with its wineserver by stop()."""
+
+    def __init__(self, template):
+        if not os.path.isfile(os.path.join(template, "system.reg")):
+            raise RuntimeError("no Wine prefix at %s: the wine_prefix fixture makes it" % template)
+        self.root = tempfile.mkdtemp(prefix="kalimbra-wine-")
+        self.path = os.path.join(self.root, "prefix")
+        _copy(template, self.path)
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        self.stop()
+
+    def env(self, extra=None):
+        """The environment of a program of this prefix."""
+        return _environment(self.path, extra)
+
+    def wine(self, *arguments):
+        """Runs a Wine program to its end, its output kept."""
+        return _wine(self.env(), *arguments)
+
+    def set_qt_environment(self, variables):
+        """Sets Qt's variables for the programs started from now on."""
+        _set_qt_environment(self.env(), variables)
+
+    def alias_faces(self, aliases):
+        """Makes each face of `aliases` show to Windows programs under its alias."""
+        for alias, face in aliases.items():
+            self.wine("reg", "add", r"HKCU\Software\Wine\Fonts\Replacements", "/v", alias,
+                      "/t", "REG_SZ", "/d", face, "/f")
+
+    def drive_c(self, *parts):
+        """A path inside the prefix's drive C:."""
+        return os.path.join(self.path, "drive_c", *parts)
+
+    def stop(self):
+        remove(self.path)
+        shutil.rmtree(self.root, ignore_errors=True)
+
