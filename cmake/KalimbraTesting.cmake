@@ -9,16 +9,23 @@ file(MAKE_DIRECTORY ${KALIMBRA_TEST_RUNTIME_DIR})
 file(CHMOD ${KALIMBRA_TEST_RUNTIME_DIR} DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
 
 # Cross-built for Windows, the test programs run under Wine, each in a private
-# copy of a template prefix that the fixture `wine_prefix` makes afresh for
-# each test run and removes after it.
+# copy of a template prefix that a fixture makes afresh for each test run and
+# removes after it: `wine_prefix` with the machine's fonts, as every suite
+# uses, and `wine_prefix_without_faces` with none of them.
 if(CMAKE_CROSSCOMPILING AND WIN32)
-    set(KALIMBRA_WINE_TEMPLATE ${CMAKE_BINARY_DIR}/wine-template)
     set(KALIMBRA_WINE_RUN ${PROJECT_SOURCE_DIR}/tests/wine/wine-run)
-    add_test(NAME wine_prefix_create COMMAND ${KALIMBRA_WINE_RUN} --create ${KALIMBRA_WINE_TEMPLATE})
-    add_test(NAME wine_prefix_remove COMMAND ${KALIMBRA_WINE_RUN} --remove ${KALIMBRA_WINE_TEMPLATE})
-    set_tests_properties(wine_prefix_create PROPERTIES FIXTURES_SETUP wine_prefix
-                         ENVIRONMENT "LANG=fr_FR.UTF-8;LC_ALL=")
-    set_tests_properties(wine_prefix_remove PROPERTIES FIXTURES_CLEANUP wine_prefix)
+    function(kalimbra_add_wine_template fixture folder)
+        add_test(NAME ${fixture}_create COMMAND ${KALIMBRA_WINE_RUN} --create ${ARGN} ${folder})
+        add_test(NAME ${fixture}_remove COMMAND ${KALIMBRA_WINE_RUN} --remove ${folder})
+        set_tests_properties(${fixture}_create PROPERTIES FIXTURES_SETUP ${fixture}
+                             ENVIRONMENT "LANG=fr_FR.UTF-8;LC_ALL=")
+        set_tests_properties(${fixture}_remove PROPERTIES FIXTURES_CLEANUP ${fixture})
+    endfunction()
+    set(KALIMBRA_WINE_TEMPLATE ${CMAKE_BINARY_DIR}/wine-template)
+    set(KALIMBRA_WINE_TEMPLATE_WITHOUT_FACES ${CMAKE_BINARY_DIR}/wine-template-without-faces)
+    kalimbra_add_wine_template(wine_prefix ${KALIMBRA_WINE_TEMPLATE})
+    kalimbra_add_wine_template(wine_prefix_without_faces ${KALIMBRA_WINE_TEMPLATE_WITHOUT_FACES}
+                               --without-host-faces)
 endif()
 
 # kalimbra_add_widget_test(<name> SOURCES <files...> LIBRARIES <targets...>)

@@ -41,9 +41,12 @@ _NO_FONT_FOLDER = """\
   <cachedir>{cache}</cachedir>
 </fontconfig>
 """
-# Registry aliases that make the host's Liberation Sans show to Windows
-# programs as the faces every Windows has.
-WINDOWS_FACES = {"Arial": "Liberation Sans", "MS Sans Serif": "Liberation Sans"}
+# The faces every Windows has, Arial and MS Sans Serif, stood in for by
+# Liberation Sans (Arial's metrics) installed in the prefix and shown to
+# Windows programs under their names.
+_LIBERATION_SANS = ("/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf",
+                    "/usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf")
+_WINDOWS_FACES = {"Arial": "Liberation Sans", "MS Sans Serif": "Liberation Sans"}
 
 
 def _environment(prefix, extra=None):
@@ -132,9 +135,11 @@ class PrivatePrefix:
         """Sets Qt's variables for the programs started from now on."""
         _set_qt_environment(self.env(), variables)
 
-    def alias_faces(self, aliases):
-        """Makes each face of `aliases` show to Windows programs under its alias."""
-        for alias, face in aliases.items():
+    def install_windows_faces(self):
+        """Installs Arial and MS Sans Serif, as on every Windows."""
+        for face in _LIBERATION_SANS:
+            shutil.copy(face, self.drive_c("windows", "Fonts"))
+        for alias, face in _WINDOWS_FACES.items():
             self.wine("reg", "add", r"HKCU\Software\Wine\Fonts\Replacements", "/v", alias,
                       "/t", "REG_SZ", "/d", face, "/f")
 

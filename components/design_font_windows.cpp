@@ -1,0 +1,74 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 KALIMBRA contributors
+
+// The faces on Windows: Arial and MS Sans Serif as the system has them. A
+// family the system lacks (Bookman Old Style ships only with some software)
+// is mapped to the stand-in the program carries as a resource under :/fonts/,
+// loaded only then, so that a system's own face is never shadowed.
+#include <QFile>
+#include <QFontDatabase>
+#include <QHash>
+#include <QStringList>
+#include <span>
+
+#include "components/design_font.h"
+
+namespace kalimbra {
+
+namespace {
+
+constexpr const char* kLiberationSans[] = {":/fonts/LiberationSans-Regular.ttf",
+                                           ":/fonts/LiberationSans-Bold.ttf"};
+// The design draws Bookman Old Style in bold only.
+constexpr const char* kUrwBookman[] = {":/fonts/URWBookman-Demi.otf"};
+
+struct StandIn {
+    const char* family;
+    std::span<const char* const> faces;
+};
+
+constexpr StandIn kStandIns[] = {
+    {"Arial", kLiberationSans},
+    {"MS Sans Serif", kLiberationSans},
+    {"Bookman Old Style", kUrwBookman},
+};
+
+// Adds the carried faces to the application's fonts: their family, empty
+// when none of them loads.
+QString addCarriedFaces(std::span<const char* const> faces) {
+    QString family;
+    for (const char* path : faces) {
+        QFile file(QString::fromLatin1(path));
+        if (!file.open(QIODevice::ReadOnly)) {
+            continue;
+        }
+        const QStringList families = QFontDatabase::applicationFontFamilies(
+            QFontDatabase::addApplicationFontFromData(file.readAll()));
+        if (!families.isEmpty()) {
+            family = families.first();
+        }
+    }
+    return family;
+}
+
+}  // namespace
+
+void installFontSubstitutions() {
+    // Each group of carried faces is added once, at the first family that needs it.
+    QHash<const char* const*, QString> familyOfFaces;
+    for (const StandIn& standIn : kStandIns) {
+        const QString family = QString::fromLatin1(standIn.family);
+        if (QFontDatabase::hasFamily(family)) {
+            continue;
+        }
+        const char* const* faces = standIn.faces.data();
+        if (!familyOfFaces.contains(faces)) {
+            familyOfFaces.insert(faces, addCarriedFaces(standIn.faces));
+        }
+        if (!familyOfFaces.value(faces).isEmpty()) {
+            QFont::insertSubstitution(family, familyOfFaces.value(faces));
+        }
+    }
+}
+
+}  // namespace kalimbra

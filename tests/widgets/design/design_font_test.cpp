@@ -1,0 +1,100 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 KALIMBRA contributors
+
+// The design's families on Windows: the system's own face where it has one,
+// the face the program carries where it lacks it. Run under Wine in prefixes
+// with different faces: KALIMBRA_SYSTEM_FACES lists the design's families
+// that the prefix has, and KALIMBRA_ONLY_CARRIED_STAND_INS says that it has
+// no face of the stand-ins' families but the program's own.
+#include <QFile>
+#include <QFontInfo>
+#include <QRawFont>
+#include <QTest>
+#include <QtEndian>
+
+#include "components/design_font.h"
+
+namespace {
+
+// One table of an OpenType file, found through its table directory.
+QByteArray sfntTable(const QByteArray& file, const char tag[4]) {
+    const auto* data = reinterpret_cast<const uchar*>(file.constData());
+    if (file.size() < 12) {
+        return {};
+    }
+    const int tables = qFromBigEndian<quint16>(data + 4);
+    for (int i = 0; i < tables && 12 + 16 * (i + 1) <= file.size(); ++i) {
+        const uchar* record = data + 12 + 16 * i;
+        if (QByteArrayView(record, 4) == QByteArrayView(tag, 4)) {
+            const quint32 offset = qFromBigEndian<quint32>(record + 8);
+            const quint32 length = qFromBigEndian<quint32>(record + 12);
+            return file.mid(offset, length);
+        }
+    }
+    return {};
+}
+
+QByteArray carriedHeadTable(const QString& path) {
+    QFile face(path);
+    return face.open(QIODevice::ReadOnly) ? sfntTable(face.readAll(), "head") : QByteArray();
+}
+
+}  // namespace
+
+class DesignFontTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        m_systemFaces =
+            qEnvironmentVariable("KALIMBRA_SYSTEM_FACES").split(u',', Qt::SkipEmptyParts);
+        m_onlyCarriedStandIns = qEnvironmentVariableIsSet("KALIMBRA_ONLY_CARRIED_STAND_INS");
+        kalimbra::installFontSubstitutions();
+    }
+
+    void eachFamilyIsTheSystemsFaceElseTheCarriedOne_data() {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<QString>("standIn");
+        QTest::addColumn<QString>("carriedFace");
+        QTest::newRow("Arial") << "Arial" << false << "Liberation Sans"
+                               << ":/fonts/LiberationSans-Regular.ttf";
+        QTest::newRow("Arial bold") << "Arial" << true << "Liberation Sans"
+                                    << ":/fonts/LiberationSans-Bold.ttf";
+        QTest::newRow("MS Sans Serif") << "MS Sans Serif" << false << "Liberation Sans"
+                                       << ":/fonts/LiberationSans-Regular.ttf";
+        QTest::newRow("Bookman Old Style bold") << "Bookman Old Style" << true << "URW Bookman"
+                                                << ":/fonts/URWBookman-Demi.otf";
+    }
+
+    void eachFamilyIsTheSystemsFaceElseTheCarriedOne() {
+        QFETCH(QString, family);
+        QFETCH(bool, bold);
+        QFETCH(QString, standIn);
+        QFETCH(QString, carriedFace);
+        const QFont font = kalimbra::designFont(family.toUtf8().constData(), 16, bold);
+        const QFontInfo drawn(font);
+        QCOMPARE(drawn.bold(), bold);
+        if (m_systemFaces.contains(family)) {
+            QVERIFY(QFont::substitutes(family).isEmpty());
+            QCOMPARE(drawn.family(), family);
+            return;
+        }
+        QCOMPARE(QFont::substitute(family).toLower(), standIn.toLower());
+        QCOMPARE(drawn.family(), standIn);
+        if (!m_onlyCarriedStandIns) {
+            return;
+        }
+        // The face drawn is the carried file itself.
+        const QByteArray head = carriedHeadTable(carriedFace);
+        QVERIFY(!head.isEmpty());
+        QCOMPARE(QRawFont::fromFont(font).fontTable("head"), head);
+    }
+
+private:
+    QStringList m_systemFaces;
+    bool m_onlyCarriedStandIns = false;
+};
+
+QTEST_MAIN(DesignFontTest)
+#include "design_font_test.moc"
