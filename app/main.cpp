@@ -11,6 +11,7 @@
 
 #include "about/propos.h"
 #include "app/command_line.h"
+#include "app/qt_translations.h"
 #include "app/startup.h"
 #include "components/accessibility.h"
 #include "components/design_font.h"

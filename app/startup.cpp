@@ -5,12 +5,8 @@
 
 #include <QApplication>
 #include <QByteArray>
-#include <QCoreApplication>
 #include <QFont>
 #include <QGuiApplication>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 #include <cstdio>
 #include <cstdlib>
 
@@ -45,16 +41,6 @@ std::unique_ptr<QApplication> createApplication(QtCommandLine& commandLine) {
     auto application = std::make_unique<QApplication>(commandLine.argc(), commandLine.argv());
     qInstallMessageHandler(g_handlerAfterStart);
     return application;
-}
-
-void installQtTranslations(const QLocale& locale) {
-    auto* translator = new QTranslator(QCoreApplication::instance());
-    if (translator->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        QCoreApplication::installTranslator(translator);
-    } else {
-        delete translator;
-    }
 }
 
 std::unique_ptr<TForm1> createMainWindow(const RegionalSettings& settings, QDate today) {

@@ -1,15 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 KALIMBRA contributors
 
-// The start-up steps around the windows: the application object, Qt's own
-// French texts, and the main window built at the least cost.
+// The start-up steps around the windows: the application object and the main
+// window built at the least cost.
 #pragma once
 
 #include <QDate>
 #include <memory>
 
 class QApplication;
-class QLocale;
 
 namespace kalimbra {
 
@@ -22,10 +21,6 @@ struct RegionalSettings;
 // -platform): while the object is built, such a failure prints Qt's message
 // and ends the program with status 1, as a refused command line does.
 std::unique_ptr<QApplication> createApplication(QtCommandLine& commandLine);
-
-// Qt's own texts (the edit menu of a field, standard buttons) in the
-// language of `locale`, when Qt's translations for it are installed.
-void installQtTranslations(const QLocale& locale);
 
 // The main window, built while the application's font is the window's field
 // font: a QLineEdit lays its first, empty line out in the application's font
