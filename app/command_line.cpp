@@ -6,8 +6,8 @@
 #include <QByteArray>
 #include <QCommandLineOption>
 #include <QCommandLineParser>
-#include <cstdio>
 
+#include "app/command_line_answer.h"
 #include "kalimbra_version.h"
 
 namespace kalimbra {
@@ -73,12 +73,6 @@ CommandLineAnswer refuse(const QString& error, const QCommandLineParser& parser)
     return {false, 1, QString(), QStringLiteral("kalimbra: ") + error + u'\n' + usage(parser)};
 }
 
-void print(std::FILE* stream, const QString& text) {
-    const QByteArray bytes = text.toUtf8();
-    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
-    std::fflush(stream);
-}
-
 }  // namespace
 
 CommandLineAnswer readCommandLine(const QStringList& arguments) {
@@ -121,8 +115,7 @@ std::optional<int> answerCommandLine(int argc, char* argv[]) {
     if (answer.start) {
         return std::nullopt;
     }
-    print(stdout, answer.standardOutput);
-    print(stderr, answer.standardError);
+    showCommandLineAnswer(answer);
     return answer.exitCode;
 }
 
