@@ -305,18 +305,22 @@ class ApplicationTest(unittest.TestCase):
     x_arguments = ()  # of the X server
 
     def setUp(self):
-        if not BINARY:
-            self.fail("KALIMBRA_BINARY names no binary")
         self.x = XServer(extra_args=self.x_arguments)
         self.addCleanup(self.x.stop)
         for manager in self.managers:
             self.x.start_manager(manager)
         self.prepare_display()
-        self.app = Application(self.x, self.lang, extra_env=self.extra_env(),
-                               terminal=self.controlling_terminal())
+        self.app = self.start_application()
         self.addCleanup(self.app.stop)
         self.app.wait_until_started()
         self.windows_at_start = set(self.search_windows(""))
+
+    def start_application(self):
+        """The application, started on the test's display."""
+        if not BINARY:
+            self.fail("KALIMBRA_BINARY names no binary")
+        return Application(self.x, self.lang, extra_env=self.extra_env(),
+                           terminal=self.controlling_terminal())
 
     def prepare_display(self):
         """Sets the display up further, before the application starts."""

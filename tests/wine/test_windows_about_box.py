@@ -1,0 +1,43 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 KALIMBRA contributors
+
+"""The about box of kalimbra.exe under Wine, by the Linux suite's tests:
+opening centred, its cut-away strips and corners (the window region),
+closing with the right button or the menu key, the fading line.
+
+Wine hands the box, a window owned by the main window, to the window manager,
+and openbox puts it in a frame of its own that follows the box's region on
+the screen but still takes the pointer outside it: under the cut-away parts
+the desktop shows what lies behind, and the pointer finds no part of the box,
+but the frame, not the main window (on Windows the region cuts the input too,
+and the main window, disabled while the box is open, would ignore it)."""
+
+import time
+import unittest
+
+import test_about_box
+from windows_e2e import WindowsProgram
+
+
+class AboutBox(WindowsProgram, test_about_box.AboutBoxTest):
+    def test_the_cut_away_strips_and_corners_do_not_reach_the_box(self):
+        behind = {name: self.pixel(*self.box_point(x, y))
+                  for name, (x, y) in test_about_box.CUT_AWAY.items()}
+        box = self.open_box()
+        self.assertEqual(self.window_under(*self.box_point(200, 118)), box)
+        for name, (x, y) in test_about_box.CUT_AWAY.items():
+            with self.subTest(name):
+                self.assertNotEqual(self.window_under(*self.box_point(x, y)), box)
+                self.assertEqual(self.pixel(*self.box_point(x, y)), behind[name])
+        self.right_click_box(*test_about_box.CUT_AWAY["top-left corner"])
+        time.sleep(0.3)
+        self.assertEqual(self.visible_windows("A propos"), [str(box)])
+
+    def right_click_box(self, x, y):
+        sx, sy = self.box_point(x, y)
+        self.x.run("xdotool", "mousemove", str(sx), str(sy), "sleep", "0.05", "click", "--delay",
+                   "0", "3")
+
+
+if __name__ == "__main__":
+    unittest.main()

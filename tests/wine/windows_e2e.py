@@ -1,0 +1,71 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 KALIMBRA contributors
+
+"""Drives the real kalimbra.exe under Wine as the Linux suites drive the
+Linux binary (tests/e2e/kalimbra_e2e.py): each test has its own Xvfb, with
+openbox (without a window manager Wine sends keys to the window under the
+pointer and loses the first click on a new window), and its own Wine prefix,
+a private copy of the run's template with a wineserver of its own, so that
+Wine exports the program's clipboard to that display and lists that test's
+printers.
+
+A test class takes WindowsProgram first among its bases, ahead of a Linux
+suite's class whose tests it runs unchanged under Wine.
+"""
+
+import os
+import subprocess
+import tempfile
+
+import kalimbra_e2e
+import wine_prefix
+
+PROGRAM = os.environ.get("KALIMBRA_WINDOWS_PROGRAM", "")
+TEMPLATE = os.environ.get("KALIMBRA_WINE_TEMPLATE", "")
+CLIPBOARD_READER = os.environ.get("KALIMBRA_CLIPBOARD_READER", "")
+
+
+class WineApplication(kalimbra_e2e.Application):
+    """kalimbra.exe under Wine, with its start-up and print traces on."""
+
+    def __init__(self, x, prefix, lang, extra_env=None, qt_env=None):
+        self.x = x
+        # Qt writes its messages in the ANSI code page of the regional settings.
+        self.log = tempfile.TemporaryFile(mode="w+", encoding="cp1252", errors="replace")
+        prefix.set_qt_environment(dict(qt_env or {}, QT_LOGGING_RULES="kalimbra.*.info=true"))
+        env = prefix.env(dict(extra_env or {}, DISPLAY=x.display, XDG_RUNTIME_DIR=x.runtime,
+                              LANG=lang))
+        env.pop("LC_ALL", None)
+        self.process = subprocess.Popen(["wine", PROGRAM], env=env, stdout=self.log,
+                                        stderr=subprocess.STDOUT)
+
+
+class WindowsProgram:
+    """Mixed in ahead of an ApplicationTest: the test runs kalimbra.exe under Wine."""
+
+    managers = ("openbox",)
+    template = TEMPLATE
+    # Qt's variables for the program, which Wine takes from the prefix's registry.
+    qt_environment = {}
+
+    def start_application(self):
+        if not PROGRAM or not self.template:
+            self.fail("KALIMBRA_WINDOWS_PROGRAM and KALIMBRA_WINE_TEMPLATE name no program")
+        self.prefix = wine_prefix.PrivatePrefix(self.template)
+        self.addCleanup(self.prefix.stop)
+        return WineApplication(self.x, self.prefix, self.lang, self.extra_env(),
+                               self.qt_environment)
+
+    def click(self, x, y, button=1):
+        """Moves the pointer, then clicks: Wine loses a click that comes with the move
+        onto a window before it has seen the pointer enter."""
+        sx, sy = self.screen_point(x, y)
+        self.x.run("xdotool", "mousemove", str(sx), str(sy), "sleep", "0.05", "click", "--delay",
+                   "0", str(button))
+
+    def windows_clipboard(self):
+        """The clipboard's text as Windows programs read it, through a program of
+        the test's own prefix."""
+        out = subprocess.run(["wine", CLIPBOARD_READER], env=self.prefix.env(),
+                             capture_output=True, timeout=30, check=True).stdout
+        return out.decode("utf-8")

@@ -1,0 +1,69 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 KALIMBRA contributors
+
+"""The printed sheet as it leaves Wine: Wine's printer driver hands the print
+queue PostScript, read like the Linux sheet's PDF (tests/e2e/test_print.py).
+
+The PostScript's fonts are partial copies of Liberation Sans whose boxes
+depend on the letters each job uses, so the boxes of words that pdftotext
+gives of it shift from one job to the next. Ghostscript's text extraction
+gives each letter's baseline instead: a word's box is rebuilt from it with
+Liberation Sans's own ascent and descent (0.905 and 0.212 em), which is the
+box of the words of the Linux sheet's PDF, so that the Linux suites' checks
+read both alike. ps2pdf gives the page count, size and colours.
+"""
+
+import html
+import os
+import re
+import subprocess
+
+ASCENT_EM, DESCENT_EM = 0.905, 0.212
+# Ghostscript's text extraction, in units of 1/720 inch.
+_RESOLUTION = 720
+_MM_PER_UNIT = 25.4 / _RESOLUTION
+_MM_PER_POINT = 25.4 / 72
+_SPAN = re.compile(r'<span bbox="[-\d ]+" font="[^"]*" size="([\d.]+)">(.*?)</span>', re.S)
+_CHAR = re.compile(r'<char bbox="(-?\d+) (-?\d+) (-?\d+) (-?\d+)" c="([^"]*)"/>')
+
+
+def postscript(job):
+    """The captured job's document, which must be PostScript."""
+    with open(job["pdf"], "rb") as document:
+        if document.read(4) != b"%!PS":
+            raise AssertionError("the job is no PostScript document")
+    return job["pdf"]
+
+
+def pdf_of(job):
+    """The captured job's PostScript turned into a PDF, beside it."""
+    pdf = job["pdf"][:-len(".pdf")] + ".converted.pdf"
+    if not os.path.exists(pdf):
+        subprocess.run(["ps2pdf", "-dAutoRotatePages=/None", postscript(job), pdf], check=True,
+                       capture_output=True)
+    return pdf
+
+
+def sheet_words(job):
+    """Each word of the page with its box in millimetres, (text, x0, y0, x1, y1)
+    from the page's top-left corner, as test_print.pdf_words gives them."""
+    out = subprocess.run(["gs", "-q", "-dNOPAUSE", "-dBATCH", "-dSAFER", "-sDEVICE=txtwrite",
+                          "-r%d" % _RESOLUTION, "-dTextFormat=1", "-sOutputFile=-",
+                          postscript(job)], capture_output=True, text=True, check=True).stdout
+    words = []
+    for span in _SPAN.finditer(out):
+        size_mm = float(span.group(1)) * _MM_PER_POINT
+        word = []
+        for x0, baseline, x1, _, text in _CHAR.findall(span.group(2)) + [(0, 0, 0, 0, " ")]:
+            letter = html.unescape(text)
+            if letter != " ":
+                word.append((letter, int(x0) * _MM_PER_UNIT, int(baseline) * _MM_PER_UNIT,
+                             int(x1) * _MM_PER_UNIT))
+                continue
+            if word:
+                baseline_mm = word[0][2]
+                words.append(("".join(w[0] for w in word), word[0][1],
+                              baseline_mm - ASCENT_EM * size_mm, word[-1][3],
+                              baseline_mm + DESCENT_EM * size_mm))
+                word = []
+    return words
