@@ -221,11 +221,8 @@ void TForm1::Image11Click() {
         return;
     }
     // The texts as the fields show them, nothing computed or checked.
-    const PatientSheet sheet = readSheet();
-    for (const PatientFieldDescription& field : patientFields()) {
-        m_reportForm->setValueText(field.field, fromUtf8(sheet.*field.text));
-    }
-    m_reportForm->print([this](const QString& message) { showErrorBox(this, message); });
+    m_reportForm->print(readSheet(),
+                        [this](const QString& message) { showErrorBox(this, message); });
 }
 
 void TForm1::Image7Click() {
