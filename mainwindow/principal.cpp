@@ -91,9 +91,6 @@ TForm1::TForm1(const RegionalSettings& settings, QDate today, QWidget* parent)
     m_series1.setObjectName(QStringLiteral("Series1"));
     m_design = buildMainWindowDesign(this, settings, &m_series1);
 
-    for (const FieldControl& field : mainWindowFieldControls()) {
-        m_fieldControls[static_cast<std::size_t>(field.field)] = control<QWidget>(field.control);
-    }
     m_edit3 = fieldControl<FlatLineEdit>(PatientField::Name);
     m_edit4 = fieldControl<FlatLineEdit>(PatientField::FirstName);
     m_maskEdit1 = fieldControl<DateMaskEdit>(PatientField::BirthDate);
@@ -152,7 +149,8 @@ void TForm1::FormCreate(QDate today) {
 
 template <typename Control>
 Control* TForm1::fieldControl(PatientField field) const {
-    auto* found = qobject_cast<Control*>(m_fieldControls[static_cast<std::size_t>(field)]);
+    auto* found = qobject_cast<Control*>(
+        m_design.control(mainWindowFieldControls()[static_cast<std::size_t>(field)].control));
     Q_ASSERT_X(found != nullptr, "TForm1", "a field's control of another kind");
     return found;
 }

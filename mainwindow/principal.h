@@ -8,7 +8,6 @@
 
 #include <QDate>
 #include <QWidget>
-#include <array>
 #include <functional>
 
 #include "assessment/patient_field.h"
@@ -101,8 +100,6 @@ private:
     FlatLineEdit* m_edit12;         // ratio of current to ideal weight
     ChartWidget* m_chart1;          // the weight chart
     SummaryField* m_richEdit1;      // the hidden summary that Copy puts on the clipboard
-    // The control of each patient field, in the fields' order.
-    std::array<QWidget*, kPatientFieldCount> m_fieldControls{};
 };
 
 }  // namespace kalimbra
