@@ -129,11 +129,14 @@ private slots:
                  "run with the two-screen offscreen configuration of this folder");
     }
 
+    // Opaque or not, replayed at each paint or drawn from its own rendering,
+    // the picture shows the same pixels in the same place.
     void placement_data() {
         QTest::addColumn<QString>("screen");
         QTest::addColumn<QSize>("box");
         QTest::addColumn<bool>("centred");
         QTest::addColumn<QPoint>("origin");
+        QTest::addColumn<bool>("opaque");
         const struct {
             const char* name;
             QSize box;
@@ -147,10 +150,14 @@ private slots:
             {"centred, one pixel wider and taller", {11, 9}, true, {0, 0}},
             {"centred, clipped to a smaller box", {8, 6}, true, {-1, -1}},
         };
-        for (const char* screen : {"plain", "double"}) {
-            for (const auto& row : rows) {
-                QTest::addRow("%s, %s", screen, row.name)
-                    << QString::fromLatin1(screen) << row.box << row.centred << row.origin;
+        for (const bool opaque : {false, true}) {
+            for (const char* screen : {"plain", "double"}) {
+                for (const auto& row : rows) {
+                    QTest::addRow("%s, %s, %s", opaque ? "opaque" : "with transparency", screen,
+                                  row.name)
+                        << QString::fromLatin1(screen) << row.box << row.centred << row.origin
+                        << opaque;
+                }
             }
         }
     }
@@ -160,10 +167,12 @@ private slots:
         QFETCH(QSize, box);
         QFETCH(bool, centred);
         QFETCH(QPoint, origin);
+        QFETCH(bool, opaque);
         Host host;
         auto* picture = new SvgPicture(kFixture, kFixtureSize, &host);
         picture->setGeometry(QRect(kPictureAt, box));
         picture->setCentred(centred);
+        picture->setOpaque(opaque);
         host.showOn(screen);
         QCOMPARE(picture->pictureOrigin(), origin);
         checkGrab(host, *picture, origin, screen == "double" ? 2.0 : 1.0);
@@ -182,10 +191,18 @@ private slots:
         QCOMPARE(host.grab().toImage().pixel(9, 2), 0xFF00FF00);
     }
 
+    void rendersAgainWhenTheRatioChanges_data() {
+        QTest::addColumn<bool>("opaque");
+        QTest::newRow("with transparency") << false;
+        QTest::newRow("opaque") << true;
+    }
+
     void rendersAgainWhenTheRatioChanges() {
+        QFETCH(bool, opaque);
         Host host;
         auto* picture = new SvgPicture(kFixture, kFixtureSize, &host);
         picture->setGeometry(QRect(kPictureAt, kFixtureSize));
+        picture->setOpaque(opaque);
         host.showOn("plain");
         checkGrab(host, *picture, {0, 0}, 1.0);
         host.showOn("double");
