@@ -233,6 +233,9 @@ def main():
 
     print("over %.0f s each, the fading line steps 25 times per 1970 ms while shown "
           "(12.7 per second)" % args.seconds)
+    print("note: the line and the floor mix their two renderings only where they differ, so a "
+          "pixel both share keeps its value through a fade where the exact mix would darken it "
+          "by one level: the one difference from the exact mix")
     report("hidden", hidden, 0.1)
     print("shown, side by side with the floor in %d rounds of %.0f s (CPU %% of one core, "
           "wake-ups per second of the whole process):" % (args.rounds, args.seconds))
