@@ -2,16 +2,18 @@
 # SPDX-FileCopyrightText: 2026 KALIMBRA contributors
 
 """The windows on X11 desktops as people run them: with a compositing manager
-(picom) and with a window manager (openbox), each on its own Xvfb."""
+(picom), with a window manager (openbox) and with a clipboard manager, each on
+its own Xvfb."""
 
 import os
 import re
+import subprocess
 import time
 import unittest
 
 from kalimbra_e2e import (ABOUT, ABOUT_BOX, ABOUT_BOX_ORIGIN, APP_TITLE, COMPUTE, COPY,
-                          FADING_LINE, HEIGHT_FIELD, MAIN_WINDOW, ORIGIN, ROOT_COLOUR,
-                          TITLE_PATTERN, Application, ApplicationTest, XServer)
+                          FADING_LINE, HEIGHT_FIELD, MAIN_WINDOW, ORIGIN, QUIT, ROOT_COLOUR,
+                          SCREEN_CENTRE, TITLE_PATTERN, Application, ApplicationTest, XServer)
 
 SHOTS = os.environ.get("KALIMBRA_SHOTS", "")
 
@@ -163,6 +165,48 @@ class WindowManager(ApplicationTest):
         self.click(*ABOUT)
         about_box = self.modal_window("A propos")
         self.assertEqual(self.titles(about_box), (" A propos", " A propos"))
+
+
+class ClipboardAfterQuit(ApplicationTest):
+    """The summary copied, then Quit: a clipboard manager that speaks the
+    freedesktop convention takes it over as the program ends; without one
+    the clipboard is empty once the program has gone."""
+
+    def answer_yes(self):
+        self.modal_window("^Confirmation$")
+        self.x.run("xdotool", "mousemove", *map(str, SCREEN_CENTRE))
+        self.keys("Return")
+
+    def copy_then_quit(self):
+        """The clipboard's text while the program ran, and its bytes once it ended."""
+        self.click(*COPY)
+        self.answer_yes()
+        copied = self.wait_for(lambda: self.clipboard() if "Rapport" in self.clipboard() else "",
+                               what="the summary on the clipboard")
+        self.click(*QUIT)
+        self.answer_yes()
+        self.app.process.wait(timeout=30)
+        self.assertEqual(self.app.process.returncode, 0)
+        after = subprocess.run(["xclip", "-o", "-selection", "clipboard"], env=self.x.env(),
+                               capture_output=True, timeout=10)
+        return copied, after.stdout
+
+    def test_a_clipboard_manager_keeps_the_summary(self):
+        self.x.start_manager("clipboard-manager")
+        copied, after = self.copy_then_quit()
+        self.assertEqual(after.decode("utf-8"), copied)
+        with open(self.x.manager_log("clipboard-manager")) as log:
+            handed_over = log.read().splitlines()
+        self.assertIn("saved UTF8_STRING %d" % len(copied.encode("utf-8")), handed_over)
+        self.assertEqual(handed_over[-1], "owns CLIPBOARD")
+        # Qt heard the manager's answer, rather than giving up on it
+        self.app.log.seek(0)
+        self.assertNotIn("clipboard manager", self.app.log.read())
+
+    def test_without_a_clipboard_manager_the_summary_goes_with_the_program(self):
+        copied, after = self.copy_then_quit()
+        self.assertTrue(copied.startswith("Nom : BOULIMIC\r\n"), copied)
+        self.assertEqual(after, b"")
 
 
 if __name__ == "__main__":
