@@ -20,9 +20,13 @@ QPixmap renderSvg(QSvgRenderer& renderer, QSize size, qreal ratio) {
     return picture;
 }
 
-QIcon svgIcon(const QString& resource, QSize size, qreal ratio) {
+QIcon svgIcon(const QString& resource, std::span<const QSize> sizes) {
     QSvgRenderer renderer(resource);
-    return QIcon(renderSvg(renderer, size, ratio));
+    QIcon icon;
+    for (const QSize size : sizes) {
+        icon.addPixmap(renderSvg(renderer, size, 1.0));
+    }
+    return icon;
 }
 
 }  // namespace kalimbra

@@ -8,6 +8,7 @@
 #include <QPixmap>
 #include <QSize>
 #include <QString>
+#include <span>
 
 class QSvgRenderer;
 
@@ -17,9 +18,9 @@ namespace kalimbra {
 // pixels, transparent where the master draws nothing.
 QPixmap renderSvg(QSvgRenderer& renderer, QSize size, qreal ratio);
 
-// A window icon holding one picture: cheaper than an SVG-backed QIcon, which
-// the window system integration renders at every standard size when the
-// window is created.
-QIcon svgIcon(const QString& resource, QSize size, qreal ratio);
+// A window icon holding one picture for each of `sizes`, in device pixels,
+// for the desktop to choose from. Rendered once: an SVG-backed QIcon would be
+// rendered again for each window that takes it.
+QIcon svgIcon(const QString& resource, std::span<const QSize> sizes);
 
 }  // namespace kalimbra
