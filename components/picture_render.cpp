@@ -21,8 +21,13 @@ QPixmap renderPicture(const RecordedPicture& picture, QSize size, qreal ratio) {
     return image;
 }
 
-QIcon pictureIcon(const QString& resource, QSize size, qreal ratio) {
-    return QIcon(renderPicture(RecordedPicture(resource), size, ratio));
+QIcon pictureIcon(const QString& resource, std::span<const QSize> sizes) {
+    const RecordedPicture picture(resource);
+    QIcon icon;
+    for (const QSize size : sizes) {
+        icon.addPixmap(renderPicture(picture, size, 1.0));
+    }
+    return icon;
 }
 
 }  // namespace kalimbra

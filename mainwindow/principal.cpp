@@ -46,7 +46,14 @@ const QString kCopyQuestion =
 const QString kPrintQuestion =
     QStringLiteral("Imprimer le contenu de la fiche en cours ?") + QString(9, QLatin1Char(' '));
 constexpr int kCornerEllipse = 118;
-constexpr QSize kIconSize(32, 32);
+const QString kIcon = QStringLiteral(":/pictures/icon.picture");
+// The window's icon as it opens; once the first screen is painted, every size
+// the package installs in the icon theme, sharp in window lists and task
+// switchers at any scale. Rendering them all costs more than the rest of the
+// first screen's pictures, so the first paint does not wait for them.
+constexpr QSize kFirstIconSize[] = {{32, 32}};
+constexpr QSize kIconSizes[] = {{16, 16}, {22, 22}, {24, 24},   {32, 32},
+                                {48, 48}, {64, 64}, {128, 128}, {256, 256}};
 
 // New's placeholders; the comma is written as such, whatever the separator.
 const QString kNewHeightText = QStringLiteral("000");
@@ -85,8 +92,7 @@ TForm1::TForm1(const RegionalSettings& settings, QDate today, QWidget* parent)
     setObjectName(QStringLiteral("Form1"));
     // The desktop shows the application title; the caption is never displayed.
     setWindowTitle(applicationTitle());
-    setWindowIcon(
-        pictureIcon(QStringLiteral(":/pictures/icon.picture"), kIconSize, devicePixelRatioF()));
+    setWindowIcon(pictureIcon(kIcon, kFirstIconSize));
     setFixedSize(kMainWindowSize);
     m_series1.setObjectName(QStringLiteral("Series1"));
     m_design = buildMainWindowDesign(this, settings, &m_series1);
@@ -270,6 +276,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_chart1 && event->type() == QEvent::Paint && m_activatedOnce) {
         m_chart1->removeEventFilter(this);
         QTimer::singleShot(0, this, &traceStartupDone);
+        QTimer::singleShot(0, this, [this] { setWindowIcon(pictureIcon(kIcon, kIconSizes)); });
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -108,16 +108,21 @@ class XServer:
         self.managers = []
 
     def start_manager(self, name):
-        """Starts the compositing manager picom, the window manager openbox or
-        the compositor stand-in and waits until it runs: picom has its window,
-        openbox has run its start-up command, the stand-in has said so."""
-        ready_file = os.path.join(self.runtime, name + "-ready")
+        """Starts the compositing manager picom, the window manager openbox,
+        the compositor stand-in or the clipboard manager stand-in and waits
+        until it runs: picom has its window, openbox has run its start-up
+        command, a stand-in has said so. A stand-in's output is kept in
+        manager_log(name)."""
+        ready_file = self.manager_log(name)
         commands = {
             "picom": ["picom", "--backend", "xrender"],
             "openbox": ["openbox", "--sm-disable", "--startup", "touch " + ready_file],
             "stand-in": [os.environ.get("KALIMBRA_COMPOSITOR_STAND_IN", "compositor_stand_in")],
+            "clipboard-manager": [os.environ.get("KALIMBRA_CLIPBOARD_MANAGER_STAND_IN",
+                                                 "clipboard_manager_stand_in")],
         }
-        output = open(ready_file if name == "stand-in" else os.devnull, "w")
+        stand_in = name in ("stand-in", "clipboard-manager")
+        output = open(ready_file if stand_in else os.devnull, "w")
         self.managers.append(subprocess.Popen(commands[name], env=self.env(), stdout=output,
                                               stderr=subprocess.DEVNULL))
         output.close()
@@ -131,6 +136,9 @@ class XServer:
             return os.path.getsize(ready_file) > 0
         if not poll(running, 10):
             raise RuntimeError(name + " did not start")
+
+    def manager_log(self, name):
+        return os.path.join(self.runtime, name + "-ready")
 
     def window_geometry(self, window):
         """(left, top, width, height) of a window on the screen; left and top may be negative."""
