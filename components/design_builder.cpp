@@ -158,6 +158,9 @@ void applyCommonSettings(QWidget* control, const DesignRow& row) {
     if (row.accessibleName != nullptr) {
         control->setAccessibleName(textOf(row.accessibleName));
     }
+    if (row.accessibleDescription != nullptr) {
+        control->setAccessibleDescription(textOf(row.accessibleDescription));
+    }
 }
 
 BuiltDesign buildRows(QWidget* window, std::span<const DesignRow> rows,

@@ -80,6 +80,7 @@ struct DesignRow {
     bool centred = false;           // a picture drawn centred in its box
     const char* buddy = nullptr;    // the field a caption names, for screen readers
     const char* accessibleName = nullptr;
+    const char* accessibleDescription = nullptr;
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
     FieldLook field{};
     SpinRange spin{};

@@ -10,7 +10,9 @@
 #include <QDialog>
 #include <QMouseEvent>
 #include <QScopeGuard>
+#include <QShortcut>
 #include <QTimer>
+#include <cstring>
 
 #include "assessment/compute.h"
 #include "chart/chart_widget.h"
@@ -66,6 +68,15 @@ QString fromUtf8(const std::string& text) {
 }
 
 // A field's whole text, as the sheet holds it.
+std::span<const QKeyCombination> keysOf(const char* picture) {
+    for (const CommandKeys& command : mainWindowCommandKeys()) {
+        if (std::strcmp(command.picture, picture) == 0) {
+            return command.keys;
+        }
+    }
+    return {};
+}
+
 QString sheetText(const QWidget* control) {
     if (auto* date = qobject_cast<const DateMaskEdit*>(control)) {
         return date->dateText();
@@ -128,11 +139,22 @@ void TForm1::bindHandlers() {
     };
     for (const auto& [picture, handler] : commands) {
         connect(control<PictureButton>(picture), &PictureButton::clicked, this, handler);
+        bindKeys(keysOf(picture), handler);
     }
     connect(m_edit3, &QLineEdit::textChanged, this, &TForm1::setChartTitle);
     connect(m_edit4, &QLineEdit::textChanged, this, &TForm1::setChartTitle);
     connect(m_chart1, &ChartWidget::mousePressed, this, &TForm1::Chart1MouseDown);
     m_chart1->installEventFilter(this);
+}
+
+// Window-wide keys: the shortcut map takes them before the focused field
+// sees them, and no line edit claims them as editing keys. Held down, a key
+// runs its command once, as a click does.
+void TForm1::bindKeys(std::span<const QKeyCombination> keys, void (TForm1::*handler)()) {
+    auto* shortcut = new QShortcut(this);
+    shortcut->setKeys(QList<QKeySequence>(keys.begin(), keys.end()));
+    shortcut->setAutoRepeat(false);
+    connect(shortcut, &QShortcut::activated, this, handler);
 }
 
 void TForm1::FormCreate(QDate today) {

@@ -7,9 +7,11 @@
 #pragma once
 
 #include <QDate>
+#include <QKeyCombination>
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <span>
 
 #include "assessment/patient_field.h"
 #include "assessment/patient_sheet.h"
@@ -71,6 +73,7 @@ private:
 
     void FormCreate(QDate today);  // the creation event: shape, chart title, dates, sex
     void bindHandlers();
+    void bindKeys(std::span<const QKeyCombination> keys, void (TForm1::*handler)());
     template <typename Control>
     Control* fieldControl(PatientField field) const;
     void showComputedTexts(const PatientSheet& sheet);
