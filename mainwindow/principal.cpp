@@ -16,6 +16,8 @@
 
 #include "assessment/compute.h"
 #include "chart/chart_widget.h"
+#include "components/accessibility.h"
+#include "components/accessible_notice.h"
 #include "components/application_title.h"
 #include "components/benchmark_traces.h"
 #include "components/confirmation_dialog.h"
@@ -201,7 +203,12 @@ void TForm1::setReportForm(ReportForm* reportForm) {
 }
 
 void TForm1::Image5Click() {
-    emptyField(m_edit3);
+    {
+        // The focus comes here below; a screen reader told of the field's
+        // change first would take it for the focus and never say its name.
+        const QuietAccessibility quiet;
+        emptyField(m_edit3);
+    }
     emptyField(m_edit4);
     m_maskEdit1->setDateText(QString());
     m_flatComboBox1->clearSelection();
@@ -214,10 +221,12 @@ void TForm1::Image5Click() {
     m_series1.clear();
     m_edit3->setFocus();
     setChartTitle();
+    announceResults();
 }
 
 void TForm1::Image10Click() {
-    guarded(this, [this] {
+    bool computed = false;
+    guarded(this, [this, &computed] {
         PatientSheet sheet = readSheet();
         // What Compute wrote before a failing step stays written.
         const auto showTexts = qScopeGuard([&] { showComputedTexts(sheet); });
@@ -226,7 +235,23 @@ void TForm1::Image10Click() {
             showBars(result.CurrentWeight, result.Figures->IdealWeight);
         }
         m_richEdit1->setSummary(fromUtf8(result.Summary));
+        computed = true;
     });
+    if (computed) {
+        announceResults();
+    }
+}
+
+// The results as they stand, each under the name a screen reader gives its
+// field, for the screen readers listening; the focus stays where it was.
+void TForm1::announceResults() {
+    QStringList results;
+    for (const FlatLineEdit* result : {m_flatEdit1, m_flatEdit, m_edit12}) {
+        const QString text = result->text();
+        results << result->accessibleName() + QStringLiteral(" : ") +
+                       (text.isEmpty() ? QStringLiteral("vide") : text);
+    }
+    announceToScreenReaders(this, results.join(QStringLiteral(" ; ")));
 }
 
 void TForm1::Image9Click() {

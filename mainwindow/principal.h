@@ -77,6 +77,7 @@ private:
     template <typename Control>
     Control* fieldControl(PatientField field) const;
     void showComputedTexts(const PatientSheet& sheet);
+    void announceResults();
     // The chart's two bars, in place of what it showed.
     void showBars(double currentWeight, double idealWeight);
     void setChartTitle();
