@@ -10,6 +10,8 @@
 
 #include "components/accessible_notice.h"
 #include "components/flat_combo_box.h"
+#include "components/flat_line_edit.h"
+#include "components/flat_line_edit_accessible.h"
 #include "components/link_label.h"
 #include "components/picture_button.h"
 #include "components/shadow_label.h"
@@ -204,6 +206,9 @@ QAccessibleInterface* customWidgetAccessible(const QString& className, QObject* 
     }
     if (isClass<PictureButton>(className)) {
         return new PictureButtonAccessible(static_cast<PictureButton*>(widget));
+    }
+    if (isClass<FlatLineEdit>(className)) {
+        return flatLineEditAccessible(static_cast<FlatLineEdit*>(widget));
     }
     if (isClass<FlatComboBox>(className)) {
         return new FlatComboBoxAccessible(static_cast<FlatComboBox*>(widget));

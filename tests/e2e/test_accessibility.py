@@ -10,7 +10,6 @@ server and application on them. Keys go through xdotool.
 """
 
 import os
-import time
 import unittest
 
 from kalimbra_e2e import SCREEN_CENTRE, AccessibilityBus, ApplicationTest, poll
@@ -88,13 +87,6 @@ class AccessibleWindowTest(ApplicationTest):
         self.assertIsNotNone(found, "%s (%s)" % (name, role))
         return found
 
-    def pump(self, seconds):
-        deadline = time.monotonic() + seconds
-        while time.monotonic() < deadline:
-            while GLib.MainContext.default().iteration(False):
-                pass
-            time.sleep(0.01)
-
     def events_until(self, condition, timeout=10):
         """Events from now until one meets the condition (that one included)."""
         start = len(self.events)
@@ -105,9 +97,6 @@ class AccessibleWindowTest(ApplicationTest):
         self.assertTrue(poll(met, timeout), "no such event among %r" % self.events[start:])
         received = self.events[start:]
         return received[:next(i for i, e in enumerate(received) if condition(e)) + 1]
-
-    def press(self, *keys):
-        self.keys(*keys)
 
     @staticmethod
     def focused(name):
@@ -168,7 +157,7 @@ class Events(AccessibleWindowTest):
         previous = "Graphique des poids actuel et idéal"
         for name in sorted(TABS, key=TABS.get):
             with self.subTest(name):
-                self.press("Tab")
+                self.keys("Tab")
                 received = self.events_until(self.focused(name))
                 before = [e for e in received[:-1] if e.type in TEXT_EVENTS]
                 # Nothing of the field entered before its focus, and the field
@@ -178,9 +167,9 @@ class Events(AccessibleWindowTest):
 
     def test_a_new_choice_of_sex_is_told_as_a_new_text_of_the_pick_list(self):
         self.click(300, 160)
-        self.press(*["Tab"] * TABS["Sexe"])
+        self.keys(*["Tab"] * TABS["Sexe"])
         self.events_until(self.focused("Sexe"))
-        self.press("Down")
+        self.keys("Down")
         received = self.events_until(lambda e: e.type == "object:text-caret-moved"
                                      and e.name == "Sexe")
         on_list = [(e.type, e.data) for e in received if e.name == "Sexe"]
@@ -194,14 +183,14 @@ class Events(AccessibleWindowTest):
 
     def test_compute_and_new_announce_the_results_where_the_focus_stays(self):
         self.click(300, 160)
-        self.press(*["Tab"] * TABS["Poids actuel en kilogrammes"])
+        self.keys(*["Tab"] * TABS["Poids actuel en kilogrammes"])
         self.events_until(self.focused("Poids actuel en kilogrammes"))
         self.type_text("90")
-        self.press("F9")
+        self.keys("F9")
         notice = self.events_until(self.notice_shown)[-1]
         self.assertEqual(notice.name, "Poids idéal en kilogrammes : 62,75 ; Poids différentiel"
                          " en kilogrammes : 27,25 ; Rapport actuel / idéal : 1,43426294820717")
-        self.press("ctrl+n")
+        self.keys("ctrl+n")
         received = self.events_until(self.notice_shown)
         self.assertEqual(received[-1].name, "Poids idéal en kilogrammes : vide ; Poids"
                          " différentiel en kilogrammes : vide ; Rapport actuel / idéal : vide")

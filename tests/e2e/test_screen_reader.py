@@ -12,7 +12,6 @@ spoken.
 
 import os
 import subprocess
-import time
 import unittest
 
 import consultation_figures as figures
@@ -113,24 +112,31 @@ class ScreenReaderTest(ApplicationTest):
         ideal, difference, ratio = figures.results(167, "81.8", figures.MALE, ",")
         # The window, then the results of the first Compute.
         self.heard("KALIMBRA ( Version 2.0 ) cadre.", self.results(ideal, difference, ratio))
+        # Each field by its name, unit included, then its text, whole.
         self.keys("Tab", "Tab")
-        self.heard("Taille en centimètres texte.")
+        self.heard("Taille en centimètres texte.", "167 sélectionné.")
         self.keys("Tab")
-        self.heard("Poids actuel en kilogrammes texte.")
+        self.heard("Poids actuel en kilogrammes texte.", "81,8 sélectionné.")
         self.keys("Tab", "Tab", "Tab")
+        # The pick list by its name, then its choice, and each new choice.
         self.heard("Sexe liste déroulante.", "Masculin.")
         self.keys("Down")
         self.heard("Féminin.")
+        # The date fields by their names first.
         self.keys("Tab")
         self.heard("Date de l'examen lecture seule texte.")
         self.keys("Tab")
-        self.heard("Date de naissance texte.")
+        self.heard("Date de naissance texte.", "17/06/77 sélectionné.")
+        self.keys("Tab")
+        self.heard("Prénom texte.", "Maxime sélectionné.")
         self.keys("F9")
         self.heard(self.results(*figures.results(167, "81.8", figures.FEMALE, ",")))
         self.keys("ctrl+n")
         self.heard("Nom texte.", self.results("vide", "vide", "vide"))
-        # The speech itself, as espeak-ng said it.
-        self.assertGreater(os.path.getsize(self.spoken + ".wav"), 1000)
+        # The speech itself, as espeak-ng said it (the file is rewritten for
+        # each text, so it may be seen while it is being written).
+        wav = self.spoken + ".wav"
+        self.assertTrue(poll(lambda: os.path.exists(wav) and os.path.getsize(wav) > 1000, 10))
 
 
 if __name__ == "__main__":
