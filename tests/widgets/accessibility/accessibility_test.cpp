@@ -288,6 +288,41 @@ private slots:
         }
     }
 
+    // A screen reader reads a line in the runs of attributes it is made of:
+    // each field's text, and the pick list's, is one run over all of it.
+    void aFieldsTextIsOneAttributeRun_data() {
+        QTest::addColumn<QString>("object");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("first name") << "Edit4"
+                                    << "Maxime";
+        QTest::newRow("birth date") << "MaskEdit1"
+                                    << "17/06/77";
+        QTest::newRow("height") << "Edit2"
+                                << "167";
+        QTest::newRow("ratio") << "Edit12"
+                               << "1,30358565737052";
+        QTest::newRow("sex") << "FlatComboBox1"
+                             << "Masculin";
+    }
+
+    void aFieldsTextIsOneAttributeRun() {
+        QFETCH(QString, object);
+        QFETCH(QString, text);
+        QAccessibleTextInterface* field = accessibleChild(m_form.get(), object)->textInterface();
+        QVERIFY(field != nullptr);
+        QCOMPARE(field->text(0, field->characterCount()), text);
+        for (int offset = 0; offset < text.size(); ++offset) {
+            int start = -1;
+            int end = -1;
+            field->attributes(offset, &start, &end);
+            QCOMPARE(std::pair(start, end), std::pair(0, int(text.size())));
+        }
+        int start = -1;
+        int end = -1;
+        QCOMPARE(field->textAtOffset(int(text.size()) - 1, QAccessible::LineBoundary, &start, &end),
+                 text);
+    }
+
     void readOnlyFieldsSaySo_data() {
         QTest::addColumn<QString>("object");
         QTest::addColumn<bool>("readOnly");
