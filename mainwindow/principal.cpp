@@ -69,7 +69,7 @@ QString fromUtf8(const std::string& text) {
     return QString::fromStdString(text);
 }
 
-// A field's whole text, as the sheet holds it.
+// The keys of the command whose picture has that name.
 std::span<const QKeyCombination> keysOf(const char* picture) {
     for (const CommandKeys& command : mainWindowCommandKeys()) {
         if (std::strcmp(command.picture, picture) == 0) {
@@ -79,6 +79,7 @@ std::span<const QKeyCombination> keysOf(const char* picture) {
     return {};
 }
 
+// A field's whole text, as the sheet holds it.
 QString sheetText(const QWidget* control) {
     if (auto* date = qobject_cast<const DateMaskEdit*>(control)) {
         return date->dateText();
