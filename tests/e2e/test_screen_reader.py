@@ -1,10 +1,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 KALIMBRA contributors
 
-"""What Orca says, in French, as the keyboard goes through the main window.
+"""What Orca says, in French, at each step of a consultation driven by the
+keyboard: the fields, the sex chosen, Compute and New, the questions of Copy,
+Print and Quit, the about box.
 
-Orca runs headless on the test's X server and its own session and
-accessibility buses, and speaks through speech-dispatcher, whose one output
+Orca runs headless on the test's X server, under openbox, with its own session
+and accessibility buses, and speaks through speech-dispatcher, whose one output
 module here writes each text it is given to a file, and has espeak-ng speak it
 into a WAV file beside it. The test reads the texts in the order they were
 spoken.
@@ -37,9 +39,16 @@ GenericLanguage "fr" "fr" "utf-8"
 AddVoice "fr" "MALE1" "fr"
 """
 READY = "Lecteur d’écran activé."
+WINDOW = "KALIMBRA ( Version 2.0 ) cadre."
+
+
+class Opening(str):
+    """A spoken line heard by its opening words only."""
 
 
 class ScreenReaderTest(ApplicationTest):
+    managers = ("openbox",)  # which gives the window the focus back after a question
+
     def extra_env(self):
         return {"DBUS_SESSION_BUS_ADDRESS": self.bus.address,
                 "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"}
@@ -84,6 +93,11 @@ class ScreenReaderTest(ApplicationTest):
         with open(self.spoken, encoding="utf-8") as spoken:
             return [line.rstrip("\n") for line in spoken]
 
+    @staticmethod
+    def says(line, text):
+        line = line.rstrip()  # the questions end in blanks
+        return line.startswith(text) if isinstance(text, Opening) else line == text
+
     def heard(self, *texts, timeout=20):
         """Waits until each text has been spoken, in this order, after what
         was heard before; returns the lines spoken meanwhile."""
@@ -92,7 +106,7 @@ class ScreenReaderTest(ApplicationTest):
             lines = self.lines()
             position = start
             for text in texts:
-                position = next((i + 1 for i in range(position, len(lines)) if lines[i] == text),
+                position = next((i + 1 for i in range(position, len(lines)) if self.says(lines[i], text)),
                                 None)
                 if position is None:
                     return None
@@ -111,7 +125,7 @@ class ScreenReaderTest(ApplicationTest):
     def test_a_screen_reader_hears_each_step(self):
         ideal, difference, ratio = figures.results(167, "81.8", figures.MALE, ",")
         # The window, then the results of the first Compute.
-        self.heard("KALIMBRA ( Version 2.0 ) cadre.", self.results(ideal, difference, ratio))
+        self.heard(WINDOW, self.results(ideal, difference, ratio))
         # Each field by its name, unit included, then its text, whole.
         self.keys("Tab", "Tab")
         self.heard("Taille en centimètres texte.", "167 sélectionné.")
@@ -133,6 +147,25 @@ class ScreenReaderTest(ApplicationTest):
         self.heard(self.results(*figures.results(167, "81.8", figures.FEMALE, ",")))
         self.keys("ctrl+n")
         self.heard("Nom texte.", self.results("vide", "vide", "vide"))
+        # Each question, and the window again once it is answered.
+        for keys, question in (("ctrl+shift+c", "Copier la fiche vers le presse papiers ?"),
+                               ("ctrl+p", "Imprimer le contenu de la fiche en cours ?")):
+            self.keys(keys)
+            self.heard("alerte Confirmation.", question, "Oui bouton.")
+            self.keys("Escape")
+            self.wait_until_closed("^Confirmation$")
+            self.heard(WINDOW)
+        self.keys("F1")
+        self.heard(Opening("A propos boîte de dialogue Ce logiciel a été développé par"
+                           " Dr Claire Fontaine"))
+        self.keys("Menu")
+        self.heard(WINDOW)
+        self.keys("ctrl+q")
+        self.heard("alerte Confirmation.", "Voulez-vous vraiment quitter le programme ?",
+                   "Oui bouton.")
+        self.keys("Return")
+        self.wait_for(lambda: self.app.process.poll() is not None, what="the process to end")
+        self.assertEqual(self.app.process.returncode, 0)
         # The speech itself, as espeak-ng said it (the file is rewritten for
         # each text, so it may be seen while it is being written).
         wav = self.spoken + ".wav"
