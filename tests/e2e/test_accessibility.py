@@ -48,7 +48,6 @@ class Event:
 
     def __init__(self, event):
         self.type = event.type
-        self.source = event.source
         self.name = event.source.name
         self.role = event.source.getRole()
         self.detail1 = event.detail1

@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <optional>
 
 #include "components/date_mask_edit.h"
 #include "components/flat_combo_box.h"
@@ -129,9 +130,10 @@ private slots:
         const auto* field = qobject_cast<const QLineEdit*>(focused);
         const QString textBefore = field != nullptr ? field->text() : QString();
         const bool undoBefore = field != nullptr && field->isUndoAvailable();
-        auto* flatField = qobject_cast<FlatLineEdit*>(focused);
-        QSignalSpy beeps(flatField != nullptr ? flatField : new FlatLineEdit(m_form.get()),
-                         &FlatLineEdit::testHookKeyRejected);
+        std::optional<QSignalSpy> beeps;
+        if (auto* flatField = qobject_cast<FlatLineEdit*>(focused)) {
+            beeps.emplace(flatField, &FlatLineEdit::testHookKeyRejected);
+        }
         QGuiApplication::clipboard()->setText(QStringLiteral("avant"));
 
         QString question;
@@ -159,7 +161,9 @@ private slots:
                 QCOMPARE(field->isUndoAvailable(), undoBefore);
             }
         }
-        QCOMPARE(beeps.count(), 0);
+        if (beeps) {
+            QCOMPARE(beeps->count(), 0);
+        }
     }
 
     // The shortcuts are the ones the pictures' descriptions name.
