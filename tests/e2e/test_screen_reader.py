@@ -106,8 +106,8 @@ class ScreenReaderTest(ApplicationTest):
             lines = self.lines()
             position = start
             for text in texts:
-                position = next((i + 1 for i in range(position, len(lines)) if self.says(lines[i], text)),
-                                None)
+                position = next((i + 1 for i in range(position, len(lines))
+                                 if self.says(lines[i], text)), None)
                 if position is None:
                     return None
             return position
