@@ -10,10 +10,14 @@
 #include <QDialog>
 #include <QMouseEvent>
 #include <QScopeGuard>
+#include <QShortcut>
 #include <QTimer>
+#include <cstring>
 
 #include "assessment/compute.h"
 #include "chart/chart_widget.h"
+#include "components/accessibility.h"
+#include "components/accessible_notice.h"
 #include "components/application_title.h"
 #include "components/benchmark_traces.h"
 #include "components/confirmation_dialog.h"
@@ -72,6 +76,16 @@ void addBar(BarSeries& series, double weight, const BarLook& bar) {
 
 QString fromUtf8(const std::string& text) {
     return QString::fromStdString(text);
+}
+
+// The keys of the command whose picture has that name.
+std::span<const QKeyCombination> keysOf(const char* picture) {
+    for (const CommandKeys& command : mainWindowCommandKeys()) {
+        if (std::strcmp(command.picture, picture) == 0) {
+            return command.keys;
+        }
+    }
+    return {};
 }
 
 // A field's whole text, as the sheet holds it.
@@ -134,11 +148,22 @@ void TForm1::bindHandlers() {
     };
     for (const auto& [picture, handler] : commands) {
         connect(control<PictureButton>(picture), &PictureButton::clicked, this, handler);
+        bindKeys(keysOf(picture), handler);
     }
     connect(m_edit3, &QLineEdit::textChanged, this, &TForm1::setChartTitle);
     connect(m_edit4, &QLineEdit::textChanged, this, &TForm1::setChartTitle);
     connect(m_chart1, &ChartWidget::mousePressed, this, &TForm1::Chart1MouseDown);
     m_chart1->installEventFilter(this);
+}
+
+// Window-wide keys: the shortcut map takes them before the focused field
+// sees them, and no line edit claims them as editing keys. Held down, a key
+// runs its command once, as a click does.
+void TForm1::bindKeys(std::span<const QKeyCombination> keys, void (TForm1::*handler)()) {
+    auto* shortcut = new QShortcut(this);
+    shortcut->setKeys(QList<QKeySequence>(keys.begin(), keys.end()));
+    shortcut->setAutoRepeat(false);
+    connect(shortcut, &QShortcut::activated, this, handler);
 }
 
 void TForm1::FormCreate(QDate today) {
@@ -186,7 +211,12 @@ void TForm1::setReportForm(ReportForm* reportForm) {
 }
 
 void TForm1::Image5Click() {
-    emptyField(m_edit3);
+    {
+        // The focus comes here below; a screen reader told of the field's
+        // change first would take it for the focus and never say its name.
+        const QuietAccessibility quiet;
+        emptyField(m_edit3);
+    }
     emptyField(m_edit4);
     m_maskEdit1->setDateText(QString());
     m_flatComboBox1->clearSelection();
@@ -199,10 +229,12 @@ void TForm1::Image5Click() {
     m_series1.clear();
     m_edit3->setFocus();
     setChartTitle();
+    announceResults();
 }
 
 void TForm1::Image10Click() {
-    guarded(this, [this] {
+    bool computed = false;
+    guarded(this, [this, &computed] {
         PatientSheet sheet = readSheet();
         // What Compute wrote before a failing step stays written.
         const auto showTexts = qScopeGuard([&] { showComputedTexts(sheet); });
@@ -211,7 +243,23 @@ void TForm1::Image10Click() {
             showBars(result.CurrentWeight, result.Figures->IdealWeight);
         }
         m_richEdit1->setSummary(fromUtf8(result.Summary));
+        computed = true;
     });
+    if (computed) {
+        announceResults();
+    }
+}
+
+// The results as they stand, each under the name a screen reader gives its
+// field, for the screen readers listening; the focus stays where it was.
+void TForm1::announceResults() {
+    QStringList results;
+    for (const FlatLineEdit* result : {m_flatEdit1, m_flatEdit, m_edit12}) {
+        const QString text = result->text();
+        results << result->accessibleName() + QStringLiteral(" : ") +
+                       (text.isEmpty() ? QStringLiteral("vide") : text);
+    }
+    announceToScreenReaders(this, results.join(QStringLiteral(" ; ")));
 }
 
 void TForm1::Image9Click() {
