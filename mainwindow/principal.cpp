@@ -49,7 +49,6 @@ const QString kCopyQuestion =
     QStringLiteral("Copier la fiche vers le presse papiers ?") + QString(9, QLatin1Char(' '));
 const QString kPrintQuestion =
     QStringLiteral("Imprimer le contenu de la fiche en cours ?") + QString(9, QLatin1Char(' '));
-constexpr int kCornerEllipse = 118;
 const QString kIcon = QStringLiteral(":/pictures/icon.picture");
 // The window's icon as it opens; once the first screen is painted, every size
 // the package installs in the icon theme, sharp in window lists and task
@@ -168,8 +167,10 @@ void TForm1::bindKeys(std::span<const QKeyCombination> keys, void (TForm1::*hand
 
 void TForm1::FormCreate(QDate today) {
     setWindowFlag(Qt::FramelessWindowHint);
-    shapeWindow(this, roundRectShape(0, 0, width(), height(), kCornerEllipse, kCornerEllipse),
-                control<SvgPicture>("Image1"));
+    shapeWindow(
+        this,
+        roundRectShape(0, 0, width(), height(), kMainWindowCornerEllipse, kMainWindowCornerEllipse),
+        control<SvgPicture>("Image1"));
     setChartTitle();
     // Written in the short date format, like the exam date, so that the date
     // separator of any settings finds its place in the field.

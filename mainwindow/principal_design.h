@@ -20,8 +20,10 @@
 
 namespace kalimbra {
 
-// The window's client size and its default field font.
+// The window's client size, the ellipse of its rounded corners, and its
+// default field font.
 inline constexpr QSize kMainWindowSize{633, 472};
+inline constexpr int kMainWindowCornerEllipse = 118;
 inline constexpr DesignFont kFieldFont{"MS Sans Serif", 11, false};
 
 std::span<const DesignRow> mainWindowDesign();

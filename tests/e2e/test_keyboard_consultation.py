@@ -12,14 +12,15 @@ clipboard, the sheet the print queue receives, and the exit status.
 
 import unittest
 
+import consultation
 import consultation_figures as figures
-import test_consultation
+from printed_sheet import JOB_TITLE, pdf_words
 
 # The sex list after New shows nothing; Down chooses its first item, again its second.
 SEX_KEYS = {figures.MALE: ["Down"], figures.FEMALE: ["Down", "Down"]}
 
 
-class KeyboardConsultation(test_consultation.FrenchConsultation):
+class KeyboardConsultation(consultation.FrenchPatient, consultation.ConsultationTest):
     managers = ("openbox",)
     height, weight = "160", "55,5"
     weight_on_the_keypad = ["KP_5", "KP_5", "KP_Decimal", "KP_5"]
@@ -69,8 +70,8 @@ class KeyboardConsultation(test_consultation.FrenchConsultation):
         self.answer_confirmation()
         self.app.wait_for_log(r"kalimbra\.print")
         job, = self.queue.wait_for_jobs(1)
-        self.assertEqual(job["title"], test_consultation.JOB_TITLE)
-        return test_consultation.pdf_words(job["pdf"])
+        self.assertEqual(job["title"], JOB_TITLE)
+        return pdf_words(job["pdf"])
 
     def open_and_close_the_about_box_with_the_keyboard(self):
         self.keys("F1")
