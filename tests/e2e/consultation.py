@@ -219,6 +219,9 @@ class ConsultationTest(ApplicationTest):
     def copy_the_summary(self):
         self.click(*COPY)
         self.answer_confirmation()
+        self.assert_the_summary_copied()
+
+    def assert_the_summary_copied(self):
         def summary_copied():
             text = self.clipboard()
             return text if text.startswith("Nom : ") else None

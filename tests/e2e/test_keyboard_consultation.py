@@ -59,11 +59,7 @@ class KeyboardConsultation(consultation.FrenchPatient, consultation.Consultation
     def copy_with_the_keyboard(self):
         self.keys("ctrl+shift+c")
         self.answer_confirmation()
-        def summary_copied():
-            text = self.clipboard()
-            return text if text.startswith("Nom : ") else None
-        text = self.wait_for(summary_copied, what="the summary on the clipboard")
-        self.assertEqual(text, figures.summary(self.expected_texts().values()))
+        self.assert_the_summary_copied()
 
     def print_sheet_words(self):
         self.keys("ctrl+p")
