@@ -7,8 +7,10 @@
 #pragma once
 
 #include <QDate>
+#include <QKeyCombination>
 #include <QWidget>
 #include <functional>
+#include <span>
 
 #include "assessment/patient_field.h"
 #include "assessment/patient_sheet.h"
@@ -70,9 +72,11 @@ private:
 
     void FormCreate(QDate today);  // the creation event: shape, chart title, dates, sex
     void bindHandlers();
+    void bindKeys(std::span<const QKeyCombination> keys, void (TForm1::*handler)());
     template <typename Control>
     Control* fieldControl(PatientField field) const;
     void showComputedTexts(const PatientSheet& sheet);
+    void announceResults();
     // The chart's two bars, in place of what it showed.
     void showBars(double currentWeight, double idealWeight);
     void setChartTitle();
