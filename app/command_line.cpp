@@ -4,8 +4,6 @@
 #include "app/command_line.h"
 
 #include <QByteArray>
-#include <QCommandLineOption>
-#include <QCommandLineParser>
 
 #include "app/command_line_answer.h"
 #include "kalimbra_version.h"
@@ -45,63 +43,115 @@ const QtOption* qtOptionNamed(QByteArrayView name) {
     return nullptr;
 }
 
-constexpr auto kUsageLine = "Usage: kalimbra [options]";
-constexpr auto kQtOptionsNote =
-    "\nQt's own options (-platform, -display, -style, -reverse, ...) are accepted too;\n"
-    "see kalimbra(1).\n";
+// The texts of the command line, in French as every text of the program.
+constexpr auto kHelp =
+    "Utilisation : kalimbra [options]\n"
+    "Calcule le poids idéal d'un patient, dans une fenêtre.\n"
+    "\n"
+    "Options :\n"
+    "  -h, --help     Affiche cette aide et quitte.\n"
+    "  -v, --version  Affiche la version et quitte.\n"
+    "\n"
+    "Les options de Qt (-platform, -display, -style, -reverse...) sont acceptées\n"
+    "aussi ; voir kalimbra(1).\n";
+constexpr auto kVersion =
+    "kalimbra " KALIMBRA_VERSION
+    "\n"
+    "Copyright © 2026 les contributeurs de KALIMBRA\n"
+    "Licence GPLv3+ : GNU GPL version 3 ou ultérieure <https://gnu.org/licenses/gpl.html>.\n"
+    "Ceci est un logiciel libre : vous êtes libre de le modifier et de le redistribuer.\n"
+    "Il n'y a AUCUNE GARANTIE, dans les limites permises par la loi.\n";
 
-void addQtOptions(QCommandLineParser& parser) {
-    for (const QtOption& qt : kQtOptions) {
-        QCommandLineOption option(QString::fromLatin1(qt.name));
-        if (qt.takesValue) {
-            option.setValueName(QStringLiteral("value"));
-        }
-        option.setFlags(QCommandLineOption::HiddenFromHelp);
-        parser.addOption(option);
+QString quoted(const QString& word) {
+    return QStringLiteral("« ") + word + QStringLiteral(" »");
+}
+
+// What a command line holds, read the way Qt reads its own options: one or
+// two dashes, a value after an equals sign or as the next word, "--" ending
+// the options. Of the errors, those about a value come first.
+struct Reading {
+    bool help = false;
+    bool version = false;
+    QString valueError;
+    QStringList unknownOptions;
+    QStringList arguments;
+};
+
+void readOption(const QStringList& words, qsizetype& i, Reading& reading) {
+    const QString& word = words[i];
+    const QString body = word.mid(word.startsWith(QLatin1String("--")) ? 2 : 1);
+    const qsizetype equals = body.indexOf(u'=');
+    const QString name = equals < 0 ? body : body.left(equals);
+    const QtOption* qtOption = qtOptionNamed(name.toLatin1());
+    const bool help = name == u"h" || name == u"help";
+    const bool version = name == u"v" || name == u"version";
+    if (!help && !version && qtOption == nullptr) {
+        reading.unknownOptions.append(quoted(word));
+        return;
     }
+    if (qtOption != nullptr && qtOption->takesValue) {
+        if (equals < 0 && ++i == words.size() && reading.valueError.isEmpty()) {
+            reading.valueError = QStringLiteral("Valeur manquante après %1.").arg(quoted(word));
+        }
+        return;
+    }
+    if (equals >= 0) {
+        if (reading.valueError.isEmpty()) {
+            reading.valueError = QStringLiteral("Valeur inattendue après %1.")
+                                     .arg(quoted(word.left(word.indexOf(u'='))));
+        }
+        return;
+    }
+    reading.help = reading.help || help;
+    reading.version = reading.version || version;
 }
 
-QString usage(const QCommandLineParser& parser) {
-    // Without an application object Qt cannot name the program: the first
-    // line of its help text is replaced.
-    QString text = parser.helpText();
-    text.replace(0, text.indexOf(u'\n'), QString::fromLatin1(kUsageLine));
-    return text + QString::fromLatin1(kQtOptionsNote);
+Reading readWords(const QStringList& words) {
+    Reading reading;
+    bool optionsEnded = false;
+    for (qsizetype i = 1; i < words.size(); ++i) {
+        const QString& word = words[i];
+        if (!optionsEnded && word == u"--") {
+            optionsEnded = true;
+        } else if (optionsEnded || word.size() < 2 || !word.startsWith(u'-')) {
+            reading.arguments.append(word);
+        } else {
+            readOption(words, i, reading);
+        }
+    }
+    return reading;
 }
 
-CommandLineAnswer refuse(const QString& error, const QCommandLineParser& parser) {
-    return {false, 1, QString(), QStringLiteral("kalimbra: ") + error + u'\n' + usage(parser)};
+QString errorOf(const Reading& reading) {
+    if (!reading.valueError.isEmpty()) {
+        return reading.valueError;
+    }
+    if (reading.unknownOptions.size() == 1) {
+        return QStringLiteral("Option inconnue %1.").arg(reading.unknownOptions.first());
+    }
+    if (reading.unknownOptions.size() > 1) {
+        return QStringLiteral("Options inconnues : %1.")
+            .arg(reading.unknownOptions.join(QStringLiteral(", ")));
+    }
+    if (!reading.arguments.isEmpty()) {
+        return QStringLiteral("Argument inattendu %1.").arg(quoted(reading.arguments.first()));
+    }
+    return QString();
 }
 
 }  // namespace
 
 CommandLineAnswer readCommandLine(const QStringList& arguments) {
-    QCommandLineParser parser;
-    // Qt's options are single-dash words (-platform), as are -h and -v.
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(
-        QStringLiteral("Computes a patient's ideal weight, in a window."));
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Displays this help and exits."));
-    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Displays the version and exits."));
-    parser.addOption(help);
-    parser.addOption(version);
-    addQtOptions(parser);
-
-    if (!parser.parse(arguments)) {
-        return refuse(parser.errorText(), parser);
+    const Reading reading = readWords(arguments);
+    if (const QString error = errorOf(reading); !error.isEmpty()) {
+        return {false, 1, QString(),
+                QStringLiteral("kalimbra: ") + error + u'\n' + QString::fromUtf8(kHelp)};
     }
-    if (!parser.positionalArguments().isEmpty()) {
-        return refuse(
-            QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().first()),
-            parser);
+    if (reading.help) {
+        return {false, 0, QString::fromUtf8(kHelp), QString()};
     }
-    if (parser.isSet(help)) {
-        return {false, 0, usage(parser), QString()};
-    }
-    if (parser.isSet(version)) {
-        return {false, 0, QStringLiteral("kalimbra " KALIMBRA_VERSION "\n"), QString()};
+    if (reading.version) {
+        return {false, 0, QString::fromUtf8(kVersion), QString()};
     }
     return {};
 }

@@ -3,7 +3,8 @@
 
 // The command line, read before the application object exists, so that --help
 // and --version need no display. Qt's own options are recognised and left on
-// the command line for QApplication; anything else is refused. Qt Core only.
+// the command line for QApplication; anything else is refused. Its texts are
+// French, as every text of the program. Qt Core only.
 #pragma once
 
 #include <QByteArrayList>

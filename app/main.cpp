@@ -2,9 +2,9 @@
 // SPDX-FileCopyrightText: 2026 KALIMBRA contributors
 
 // The application's start-up: the title, the main window and the report form
-// (the about box is made at its first opening), the main window shown centred,
-// then the event loop. The command line holds only --help, --version and Qt's
-// own options; no settings, no files.
+// (the about box is made at its first opening), the main window shown centred
+// on the screen under the pointer, then the event loop. The command line holds
+// only --help, --version and Qt's own options; no settings, no files.
 #include <QApplication>
 #include <QDate>
 #include <QLocale>
@@ -42,7 +42,7 @@ int main(int argc, char* argv[]) {
     });
     form1->setReportForm(&quickReportImage);
 
-    kalimbra::centreOnScreen(form1.get(), QGuiApplication::primaryScreen());
+    kalimbra::centreOnScreen(form1.get(), kalimbra::screenUnderPointer());
     form1->show();
     form1->activateWindow();
     return QApplication::exec();

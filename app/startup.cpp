@@ -37,6 +37,7 @@ void endOnFatalMessage(QtMsgType type, const QMessageLogContext& context, const 
 }  // namespace
 
 std::unique_ptr<QApplication> createApplication(QtCommandLine& commandLine) {
+    qputenv("QT_XCB_NO_MITSHM", "1");
     g_handlerAfterStart = qInstallMessageHandler(endOnFatalMessage);
     auto application = std::make_unique<QApplication>(commandLine.argc(), commandLine.argv());
     qInstallMessageHandler(g_handlerAfterStart);

@@ -52,14 +52,14 @@ import time
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
 import kalimbra_e2e  # noqa: E402
 from kalimbra_e2e import (ABOUT, ABOUT_BACKGROUND, ABOUT_BOX_ORIGIN, COMPUTE, COPY,  # noqa: E402
-                          HEIGHT_FIELD, NAME_FIELD, ORIGIN, PRINT, SCREEN_CENTRE, WEIGHT_FIELD,
-                          Application, XServer, poll)
+                          FIELD_CONTROLS, HEIGHT_FIELD, NAME_FIELD, NEW, ORIGIN, PRINT,
+                          SCREEN_CENTRE, WEIGHT_FIELD, Application, XServer, centre, poll, tabs_to)
 from print_queue import PrintQueue  # noqa: E402
 
-NEW = (303, 108)
-FIRST_NAME_FIELD, BIRTH_DATE_FIELD = (204, 184), (204, 208)
+FIRST_NAME_FIELD, BIRTH_DATE_FIELD = (centre(FIELD_CONTROLS[field])
+                                     for field in ("first_name", "birth_date"))
 CHART = (300, 160)
-TABS_TO_SEX = 6
+TABS_TO_SEX = tabs_to(FIELD_CONTROLS["sex"])
 # name, first name, birth date digits, sex (0 Masculin, 1 Féminin), height, weight
 PATIENTS = [
     ("dupont", "Jeanne", "120385", 1, "172", "64,5"),

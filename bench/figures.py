@@ -5,10 +5,11 @@
 """All the figures in one table.
 
 Builds the release preset, then runs the number-text benchmark, the start-up
-comparison against the minimal window (instructions, wall time, peak memory),
-the idle benchmark (about box hidden and shown), the print benchmark and the
-huge-paste benchmark and the day of use (memory over 1,000 consultations),
-and prints their figures against their goals.
+comparison against the minimal window (instructions, wall time, peak memory
+at scales 1 and 3), the idle benchmark (about box hidden, and shown against
+the fading line alone), the print benchmark and the huge-paste benchmark and
+the day of use (memory over 1,000 consultations), and prints their figures
+against their goals.
 
   bench/figures.py
 """
@@ -23,6 +24,7 @@ BUILD = os.path.join(ROOT, "build", "release")
 APP = os.path.join(BUILD, "app", "kalimbra")
 BASELINE = os.path.join(BUILD, "bench", "baseline_window")
 FIRST_SCREEN = os.path.join(BUILD, "bench", "first_screen_window")
+FADING_LINE_FLOOR = os.path.join(BUILD, "bench", "fading_line_floor")
 
 
 def run(*command):
@@ -42,7 +44,7 @@ def main():
                   "--benchmark_report_aggregates_only=true")
     startup = run(sys.executable, "bench/startup_bench.py", APP, FIRST_SCREEN, BASELINE,
                   "--runs", "30")
-    idle = run(sys.executable, "bench/idle_bench.py", APP)
+    idle = run(sys.executable, "bench/idle_bench.py", APP, FADING_LINE_FLOOR)
     printing = run(sys.executable, "bench/print_bench.py", APP)
     pastes = run(sys.executable, "bench/huge_paste_bench.py", APP)
     day = run(sys.executable, "bench/day_of_use.py", APP)
@@ -58,12 +60,22 @@ def main():
          number(r"^wall time, median.*?([\d.]+) +[\d.]+$", startup), "-"),
         ("start-up wall time, median / minimal window",
          number(r"^wall time, median.*?([\d.]+)$", startup), "-"),
-        ("peak resident memory / minimal window",
-         number(r"^peak resident.*?([\d.]+)$", startup), "<= 1.10"),
+        ("peak resident memory / minimal window, scale 1",
+         number(r"^peak resident, KiB, scale 1.*?([\d.]+)$", startup), "<= 1.10"),
+        ("peak resident memory / minimal window, scale 3",
+         number(r"^peak resident, KiB, scale 3.*?([\d.]+)$", startup), "<= 1.10"),
         ("idle CPU, about box hidden, % of a core", number(r"^hidden\s+CPU ([\d.]+) %", idle),
          "<= 0.1"),
-        ("idle CPU, about box shown, % of a core", number(r"^shown\s+CPU ([\d.]+) %", idle),
-         "<= 2"),
+        ("idle CPU, about box shown, % of a core",
+         number(r"^CPU, % of one core\s+([\d.]+)", idle), "-"),
+        ("idle CPU, the fading line alone, % of a core",
+         number(r"^CPU, % of one core\s+[\d.]+\s+([\d.]+)", idle), "-"),
+        ("idle CPU, about box shown / fading line alone",
+         number(r"^shown: CPU ([\d.]+) times the floor", idle), "<= 1.3"),
+        ("idle wake-ups a second, about box shown / alone",
+         number(r"^wake-ups a second, whole process.*?([\d.]+)$", idle), "-"),
+        ("idle instructions a second, shown / alone",
+         number(r"^instructions a second.*?([\d.]+)$", idle), "-"),
         ("print, Enter to queue, median ms", number(r"handed to the queue, median ms\s+([\d.]+)",
                                                    printing), "<= 100"),
         ("print job, KB", number(r"captured job, KB\s+([\d.]+)", printing), "<= 300"),

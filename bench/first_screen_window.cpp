@@ -37,7 +37,7 @@ constexpr int kFieldTextInset = 3;
 // The first screen's patient: the design's sample as the window shows it
 // once created, computed as the first activation computes it.
 struct SamplePatient {
-    QHash<QString, QString> fieldTexts;  // control name -> text
+    PatientSheet texts;
     QString chartTitle;
     QList<BarPoint> bars;
 };
@@ -84,11 +84,7 @@ SamplePatient samplePatient(const RegionalSettings& settings) {
     const ComputeResult result = Compute(sheet, settings.decimalSeparatorCode());
 
     SamplePatient patient;
-    for (const FieldControl& control : mainWindowFieldControls()) {
-        const auto& text = sheet.*patientFields()[static_cast<std::size_t>(control.field)].text;
-        patient.fieldTexts.insert(QString::fromLatin1(control.control),
-                                  QString::fromStdString(text));
-    }
+    patient.texts = sheet;
     patient.chartTitle = QString::fromStdString(sheet.NameText + ' ' + sheet.FirstNameText);
     patient.bars = {barPoint(0, result.CurrentWeight, kCurrentWeightBar),
                     barPoint(1, result.Figures->IdealWeight, kIdealWeightBar)};
@@ -111,6 +107,9 @@ protected:
         for (const DesignRow& row : mainWindowDesign()) {
             paintRow(painter, row);
         }
+        for (const FieldControl& control : mainWindowFieldControls()) {
+            paintFieldText(painter, control);
+        }
         if (!m_traced) {
             m_traced = true;
             QTimer::singleShot(0, this, &traceStartupDone);
@@ -119,7 +118,6 @@ protected:
 
 private:
     void paintRow(QPainter& painter, const DesignRow& row) const {
-        const QString name = QString::fromLatin1(row.name);
         switch (row.kind) {
             case DesignKind::Label:
             case DesignKind::LinkLabel:
@@ -139,13 +137,16 @@ private:
                 painter.restore();
                 break;
             default:
-                if (m_patient.fieldTexts.contains(name)) {
-                    drawText(painter, row.box.adjusted(kFieldTextInset, 0, 0, 0), kFieldFont,
-                             DesignColour::kFieldText, Qt::AlignLeft | Qt::AlignVCenter,
-                             m_patient.fieldTexts[name]);
-                }
                 break;
         }
+    }
+
+    void paintFieldText(QPainter& painter, const FieldControl& control) const {
+        const std::string& text =
+            m_patient.texts.*patientFields()[static_cast<std::size_t>(control.field)].text;
+        drawText(painter, designRow(control.control).box.adjusted(kFieldTextInset, 0, 0, 0),
+                 kFieldFont, DesignColour::kFieldText, Qt::AlignLeft | Qt::AlignVCenter,
+                 QString::fromStdString(text));
     }
 
     static void drawText(QPainter& painter, const QRect& box, const DesignFont& font, QRgb colour,

@@ -12,7 +12,8 @@ window costs. All three programs mark the end of their first paint with one
 figures each: instructions under callgrind up to that function's return
 (repeatable), the wall time from launch to the line over alternating runs
 (noisy: the minimum and the median), and the peak resident memory once
-started.
+started, at scale 1 and at scale 3 (QT_SCALE_FACTOR, on a screen three times
+the size).
 
   bench/startup_bench.py build/release/app/kalimbra \
       build/release/bench/first_screen_window build/release/bench/baseline_window
@@ -28,13 +29,15 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "tests", "e2e"))
-from kalimbra_e2e import XServer  # noqa: E402
+from kalimbra_e2e import SCREEN, XServer  # noqa: E402
 
 TRACE = "kalimbra.startup"
+SCALES = (1, 3)
 
 
-def launch(x, command, log):
-    env = x.env(LANG="fr_FR.UTF-8", QT_LOGGING_RULES="kalimbra.*.info=true")
+def launch(x, command, log, scale=1):
+    env = x.env(LANG="fr_FR.UTF-8", QT_LOGGING_RULES="kalimbra.*.info=true",
+                QT_SCALE_FACTOR=str(scale))
     env.pop("LC_ALL", None)
     return subprocess.Popen(command, env=env, stdout=log, stderr=subprocess.STDOUT)
 
@@ -65,12 +68,12 @@ def wall_seconds(binary):
         x.stop()
 
 
-def peak_resident_kib(binary):
+def peak_resident_kib(binary, scale):
     """VmHWM once the first paint is done and the start-up has settled."""
-    x = XServer()
+    x = XServer((SCREEN[0] * scale, SCREEN[1] * scale))
     try:
         with tempfile.TemporaryFile(mode="w+") as log:
-            process = launch(x, [binary], log)
+            process = launch(x, [binary], log, scale)
             wait_for_trace(process, log, 30)
             time.sleep(0.5)
             with open("/proc/%d/status" % process.pid) as status:
@@ -121,8 +124,8 @@ def main():
     for _ in range(args.runs):
         for program, runs in zip(programs, times):
             runs.append(wall_seconds(program) * 1000)
-    peaks = [statistics.median(peak_resident_kib(program) for _ in range(3))
-             for program in programs]
+    peaks = {scale: [statistics.median(peak_resident_kib(program, scale) for _ in range(3))
+                     for program in programs] for scale in SCALES}
 
     def row(label, values, form):
         app, floor, base = values
@@ -135,9 +138,10 @@ def main():
     row("instructions (callgrind)", counted, " %14d")
     row("wall time, minimum ms", [min(runs) for runs in times], " %14.1f")
     row("wall time, median ms", [statistics.median(runs) for runs in times], " %14.1f")
-    row("peak resident (VmHWM), KiB", peaks, " %14d")
+    for scale in SCALES:
+        row("peak resident, KiB, scale %d" % scale, peaks[scale], " %14d")
     print("goals: instructions at most 1.10 times the first screen painted by hand; "
-          "peak memory at most 1.10 times the minimal window's")
+          "peak memory at most 1.10 times the minimal window's, at each scale")
 
 
 if __name__ == "__main__":

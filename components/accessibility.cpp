@@ -3,10 +3,15 @@
 
 #include "components/accessibility.h"
 
+#include <QAbstractItemView>
 #include <QAccessibleWidget>
 #include <QDesktopServices>
 #include <QMetaObject>
 
+#include "components/accessible_notice.h"
+#include "components/flat_combo_box.h"
+#include "components/flat_line_edit.h"
+#include "components/flat_line_edit_accessible.h"
 #include "components/link_label.h"
 #include "components/picture_button.h"
 #include "components/shadow_label.h"
@@ -114,6 +119,79 @@ public:
     }
 };
 
+// The pick list is named after its caption; its choice is its value, and its
+// text too, which is where a screen reader reads a pick list's value. Its one
+// child is the list of its items, the chosen one selected. The caret stands
+// after the choice, so a new choice moves it, as the text of a field would.
+class FlatComboBoxAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit FlatComboBoxAccessible(FlatComboBox* list)
+        : QAccessibleWidget(list, QAccessible::ComboBox) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface) {
+            return static_cast<QAccessibleTextInterface*>(this);
+        }
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(QAccessible::Text t) const override {
+        switch (t) {
+            case QAccessible::Name:
+                return nameOr(list(), list()->selectedText());
+            case QAccessible::Value:
+                return list()->selectedText();
+            default:
+                return QAccessibleWidget::text(t);
+        }
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.expandable = true;
+        state.expanded = list()->isListOpen();
+        state.collapsed = !state.expanded;
+        return state;
+    }
+
+    int childCount() const override { return 1; }
+    QAccessibleInterface* child(int index) const override {
+        return index == 0 ? QAccessible::queryAccessibleInterface(list()->choiceList()) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return child != nullptr && child->object() == list()->choiceList() ? 0 : -1;
+    }
+
+    // The text: the choice, read-only, without a selection.
+    QString text(int startOffset, int endOffset) const override {
+        return choice().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return static_cast<int>(choice().size()); }
+    int cursorPosition() const override { return characterCount(); }
+    void setCursorPosition(int) override {}
+    void selection(int, int* startOffset, int* endOffset) const override {
+        *startOffset = *endOffset = 0;
+    }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    // One run of no attributes over the whole text: a screen reader reads a
+    // line in the runs it is made of.
+    QString attributes(int, int* startOffset, int* endOffset) const override {
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return {};
+    }
+
+private:
+    FlatComboBox* list() const { return static_cast<FlatComboBox*>(widget()); }
+    QString choice() const { return list()->selectedText(); }
+};
+
 template <typename Widget>
 bool isClass(const QString& className) {
     return className == QLatin1String(Widget::staticMetaObject.className());
@@ -129,6 +207,12 @@ QAccessibleInterface* customWidgetAccessible(const QString& className, QObject* 
     if (isClass<PictureButton>(className)) {
         return new PictureButtonAccessible(static_cast<PictureButton*>(widget));
     }
+    if (isClass<FlatLineEdit>(className)) {
+        return flatLineEditAccessible(static_cast<FlatLineEdit*>(widget));
+    }
+    if (isClass<FlatComboBox>(className)) {
+        return new FlatComboBoxAccessible(static_cast<FlatComboBox*>(widget));
+    }
     if (isClass<LinkLabel>(className)) {
         return new LinkLabelAccessible(static_cast<LinkLabel*>(widget));
     }
@@ -137,6 +221,9 @@ QAccessibleInterface* customWidgetAccessible(const QString& className, QObject* 
     }
     if (isClass<TextFader>(className)) {
         return new TextFaderAccessible(static_cast<TextFader*>(widget));
+    }
+    if (isClass<AccessibleNotice>(className)) {
+        return new QAccessibleWidget(widget, QAccessible::Notification);
     }
     if (isClass<SvgPicture>(className)) {
         return new QAccessibleWidget(widget, QAccessible::Graphic);

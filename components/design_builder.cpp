@@ -177,6 +177,19 @@ void applyCommonSettings(QWidget* control, const DesignRow& row) {
     if (row.accessibleName != nullptr) {
         control->setAccessibleName(textOf(row.accessibleName));
     }
+    if (row.accessibleDescription != nullptr) {
+        control->setAccessibleDescription(textOf(row.accessibleDescription));
+    }
+}
+
+// A screen reader says a field by the caption that labels it, so the caption
+// speaks as the field's own name does, unit included ("Taille en
+// centimètres" where it shows "Taille").
+void nameAfterBuddy(QLabel* caption, QWidget* field) {
+    caption->setBuddy(field);
+    if (!field->accessibleName().isEmpty()) {
+        caption->setAccessibleName(field->accessibleName());
+    }
 }
 
 BuiltDesign buildRows(QWidget* window, std::span<const DesignRow> rows,
@@ -191,7 +204,7 @@ BuiltDesign buildRows(QWidget* window, std::span<const DesignRow> rows,
     BuiltDesign built(rows, controls);
     for (std::size_t i = 0; i < rows.size(); ++i) {
         if (rows[i].buddy != nullptr) {
-            qobject_cast<QLabel*>(controls[i])->setBuddy(built.control(rows[i].buddy));
+            nameAfterBuddy(qobject_cast<QLabel*>(controls[i]), built.control(rows[i].buddy));
         }
     }
     return built;

@@ -90,8 +90,10 @@ struct DesignRow {
     const char* picture = nullptr;  // a picture's resource
     QSize pictureSize{};            // a picture's own size
     bool centred = false;           // a picture drawn centred in its box
-    const char* buddy = nullptr;    // the field a caption names, for screen readers
+    const char* buddy = nullptr;    // the field a caption names, for screen readers,
+                                    // which say the field's name for the caption
     const char* accessibleName = nullptr;
+    const char* accessibleDescription = nullptr;
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
     FieldLook field{};
     SpinRange spin{};

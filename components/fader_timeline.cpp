@@ -61,27 +61,4 @@ std::int64_t nextFaderStepAt(std::int64_t elapsedMs, const FaderTiming& timing) 
     return lineStart + cycle.length;
 }
 
-QImage blendFrames(const QImage& previous, const QImage& current, int progress) {
-    const QImage before = previous.convertToFormat(QImage::Format_RGB32);
-    const QImage after = current.convertToFormat(QImage::Format_RGB32);
-    if (before.size() != after.size()) {
-        return after;
-    }
-    QImage mixed(after.size(), QImage::Format_RGB32);
-    mixed.setDevicePixelRatio(current.devicePixelRatio());
-    const int width = mixed.width();
-    const int height = mixed.height();
-    for (int y = 0; y < height; ++y) {
-        const auto* from = reinterpret_cast<const QRgb*>(before.constScanLine(y));
-        const auto* to = reinterpret_cast<const QRgb*>(after.constScanLine(y));
-        auto* out = reinterpret_cast<QRgb*>(mixed.scanLine(y));
-        for (int x = 0; x < width; ++x) {
-            out[x] = qRgb(blendChannel(qRed(to[x]), qRed(from[x]), progress),
-                          blendChannel(qGreen(to[x]), qGreen(from[x]), progress),
-                          blendChannel(qBlue(to[x]), qBlue(from[x]), progress));
-        }
-    }
-    return mixed;
-}
-
 }  // namespace kalimbra

@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 KALIMBRA contributors
 
-// The fading line's timeline and blend as pure functions: the state that the
-// line's timer steps reach after a given time, when the next step falls, and
-// the per-pixel mix of two renderings. Plain values only; no widget, no clock.
+// The fading line's timeline as pure functions: the state that the line's
+// timer steps reach after a given time, and when the next step falls. Plain
+// values only; no widget, no clock.
 #pragma once
 
-#include <QImage>
 #include <cstdint>
 
 namespace kalimbra {
@@ -35,14 +34,5 @@ FaderState faderStateAt(std::int64_t elapsedMs, int lineCount, const FaderTiming
 
 // The time of the first step strictly after `elapsedMs`.
 std::int64_t nextFaderStepAt(std::int64_t elapsedMs, const FaderTiming& timing = {});
-
-// One channel of the mix: (current × p) div 100 + (previous × (100 − p)) div 100.
-constexpr int blendChannel(int current, int previous, int progress) {
-    return current * progress / 100 + previous * (100 - progress) / 100;
-}
-
-// The two renderings mixed per pixel and per red, green and blue channel; the
-// result is opaque. Images of different sizes give the current one unmixed.
-QImage blendFrames(const QImage& previous, const QImage& current, int progress);
 
 }  // namespace kalimbra

@@ -4,6 +4,7 @@
 #include "components/flat_combo_box.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QListView>
 #include <QPainter>
 #include <QScreen>
@@ -60,6 +61,7 @@ FlatComboBox::FlatComboBox(QWidget* parent)
     setEditable(false);
     // Not Qt::WheelFocus: a wheel turn over the list must not take the focus.
     setFocusPolicy(Qt::StrongFocus);
+    connect(this, &QComboBox::currentIndexChanged, this, &FlatComboBox::announceChoice);
 }
 
 void FlatComboBox::setItemHeight(int pixels) {
@@ -113,6 +115,35 @@ void FlatComboBox::prepareList() {
 
 bool FlatComboBox::isListOpen() const {
     return m_listPrepared && view()->isVisible();
+}
+
+QAbstractItemView* FlatComboBox::choiceList() {
+    if (!m_listFollowsChoice) {
+        m_listFollowsChoice = true;
+        connect(this, &QComboBox::currentIndexChanged, this, &FlatComboBox::selectChoiceInList);
+        selectChoiceInList();
+    }
+    return view();
+}
+
+void FlatComboBox::selectChoiceInList() {
+    const QModelIndex choice = model()->index(currentIndex(), modelColumn(), rootModelIndex());
+    view()->selectionModel()->setCurrentIndex(choice, QItemSelectionModel::ClearAndSelect);
+}
+
+// Told as an edit of the text with the caret after it, which a screen reader
+// says at once for the field with the focus.
+void FlatComboBox::announceChoice() {
+    const QString choice = selectedText();
+    if (!QAccessible::isActive() || choice == m_announcedChoice) {
+        m_announcedChoice = choice;
+        return;
+    }
+    QAccessibleTextUpdateEvent edit(this, 0, m_announcedChoice, choice);
+    QAccessible::updateAccessibility(&edit);
+    QAccessibleTextCursorEvent caret(this, static_cast<int>(choice.size()));
+    QAccessible::updateAccessibility(&caret);
+    m_announcedChoice = choice;
 }
 
 void FlatComboBox::paintEvent(QPaintEvent*) {

@@ -7,10 +7,13 @@
 // a fixed item height in the popup list. With no item selected it shows
 // nothing. The keyboard works as on any combo box; the wheel changes the
 // choice only while the list has the focus, and never gives it. The popup
-// list is built when it first opens.
+// list is built when it first opens or a screen reader first looks into it.
+// A new choice reaches screen readers as a change of the field's text.
 #pragma once
 
 #include <QComboBox>
+
+class QAbstractItemView;
 
 namespace kalimbra {
 
@@ -31,6 +34,11 @@ public:
     QRect arrowButtonRect() const;
 
     void showPopup() override;
+    bool isListOpen() const;
+
+    // The popup's list, made if it was not, the chosen item selected in it
+    // from then on: what a screen reader finds below the pick list.
+    QAbstractItemView* choiceList();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -40,11 +48,15 @@ private:
     class ItemDelegate;
 
     void prepareList();
-    bool isListOpen() const;
+    void selectChoiceInList();
+    void announceChoice();
     void paintArrow(QPainter& painter, const QRect& button) const;
 
     ItemDelegate* m_delegate;
     bool m_listPrepared = false;
+    bool m_listFollowsChoice = false;
+    // The choice a screen reader was last told of.
+    QString m_announcedChoice;
 };
 
 }  // namespace kalimbra

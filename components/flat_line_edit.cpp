@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "components/accessibility.h"
 #include "components/first_line.h"
 
 namespace kalimbra {
@@ -270,7 +271,15 @@ void FlatLineEdit::paintEvent(QPaintEvent* event) {
     paintFlatBorder(painter, rect());
 }
 
+// What a field does to itself as the focus enters or leaves it (the caret put
+// at the start, the whole text selected, the selection cleared) is not
+// announced: Qt announces the focus only once this handler has run, and a
+// screen reader that hears the caret move first takes the field for focused
+// already and never says its name; one that hears the old field's selection
+// cleared says "unselected" at every Tab. At the focus announcement the field
+// already shows its caret and selection.
 void FlatLineEdit::focusInEvent(QFocusEvent* event) {
+    const QuietAccessibility quiet;
     QLineEdit::focusInEvent(event);
     const Qt::FocusReason reason = event->reason();
     if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
@@ -281,6 +290,7 @@ void FlatLineEdit::focusInEvent(QFocusEvent* event) {
 }
 
 void FlatLineEdit::focusOutEvent(QFocusEvent* event) {
+    const QuietAccessibility quiet;
     QLineEdit::focusOutEvent(event);
     applyBackground();
 }

@@ -8,6 +8,7 @@
 #include <QPixmap>
 #include <QSize>
 #include <QString>
+#include <span>
 
 namespace kalimbra {
 
@@ -17,8 +18,10 @@ class RecordedPicture;
 // pixels, transparent where the master draws nothing.
 QPixmap renderPicture(const RecordedPicture& picture, QSize size, qreal ratio);
 
-// A window icon holding one picture: cheaper than a QIcon that renders at
-// every standard size when the window is created.
-QIcon pictureIcon(const QString& resource, QSize size, qreal ratio);
+// A window icon holding one picture for each of `sizes`, in device pixels,
+// for the desktop to choose from, handed over at those sizes whatever the
+// scale. Rendered once: a QIcon that renders itself
+// would render again at every standard size for each window that takes it.
+QIcon pictureIcon(const QString& resource, std::span<const QSize> sizes);
 
 }  // namespace kalimbra

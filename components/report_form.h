@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 KALIMBRA contributors
 
-// What the Print command needs of the report form: setting the text of a
-// value box, and printing the sheet.
+// What the Print command needs of the report form: printing the sheet of the
+// patient's ten texts.
 #pragma once
 
 #include <QString>
 #include <functional>
 
-#include "assessment/patient_field.h"
+#include "assessment/patient_sheet.h"
 
 namespace kalimbra {
 
@@ -20,14 +20,11 @@ class ReportForm {
 public:
     virtual ~ReportForm() = default;
 
-    // Replaces the text of the value box that shows `field`.
-    virtual void setValueText(PatientField field, const QString& text) = 0;
-
-    // Starts printing the sheet as the value boxes hold it now and returns at
-    // once; the window goes on while the job is handed to the print queue.
-    // A print that fails calls `onFailure`; nothing is said of one that
-    // succeeds.
-    virtual void print(PrintFailureHandler onFailure) = 0;
+    // Puts the ten texts of `sheet` into the value boxes, in place of the last
+    // ones, then starts printing the sheet and returns at once; the window goes
+    // on while the job is handed to the print queue. A print that fails calls
+    // `onFailure`; nothing is said of one that succeeds.
+    virtual void print(const PatientSheet& sheet, PrintFailureHandler onFailure) = 0;
 };
 
 }  // namespace kalimbra

@@ -41,6 +41,7 @@ private:
 void shapeWindow(QWidget* window, const WindowShape& shape, SvgPicture* background,
                  ShapeMode mode) {
     window->setMask(shape.region);
+    background->setOpaque(true);
     if (mode == ShapeMode::Region) {
         return;
     }

@@ -31,7 +31,8 @@ enum class ShapeMode {
 ShapeMode platformShapeMode();
 
 // To be called before the window is first shown. `background` is the picture
-// that covers the window, a direct child of it.
+// that covers the window, a direct child of it: opaque, so replayed at each
+// paint where no outline cuts it.
 void shapeWindow(QWidget* window, const WindowShape& shape, SvgPicture* background,
                  ShapeMode mode = platformShapeMode());
 

@@ -111,6 +111,8 @@ void SpinField::keyPressEvent(QKeyEvent* event) {
         stepUp();
     } else if (event->key() == Qt::Key_Down) {
         stepDown();
+    } else if (isKeypadDecimalKey(*event)) {
+        typeDecimalSeparator(*event);
     } else if (isCharacterKey(*event) && !isNumberText(event->text())) {
         rejectKey();
     } else {
@@ -146,6 +148,21 @@ void SpinField::wheelEvent(QWheelEvent* event) {
         stepBy(notches * m_step);
     }
     event->accept();
+}
+
+// The keypad's decimal key, '.' or ',' by the keyboard layout, whatever the
+// regional settings.
+bool SpinField::isKeypadDecimalKey(const QKeyEvent& event) {
+    return event.modifiers().testFlag(Qt::KeypadModifier) &&
+           (event.key() == Qt::Key_Period || event.key() == Qt::Key_Comma) && isCharacterKey(event);
+}
+
+// The keystroke as if it had typed the regional decimal separator.
+void SpinField::typeDecimalSeparator(QKeyEvent& event) {
+    QKeyEvent separator(event.type(), event.key(), event.modifiers(),
+                        QString(m_settings.decimalSeparator), event.isAutoRepeat(), event.count());
+    FlatLineEdit::keyPressEvent(&separator);
+    event.setAccepted(separator.isAccepted());
 }
 
 std::optional<Extended> SpinField::readValue() const {

@@ -3,14 +3,14 @@
 
 // A flat spin field for a whole or a decimal number: the keystroke filter
 // (digits, '+', '-', the decimal separator and control keys other than Enter;
-// anything else beeps), the Up and Down keys and two small arrow buttons side
-// by side at the right end (up on the left) that add or subtract the step,
-// bring the result within the range and write it back, repeating after 400 ms
-// then every 100 ms while held; leaving the field puts a number outside the
-// range back to the nearest bound. A text that is not a number stays as it is.
-// The wheel steps too, one step a notch, but only while the field has the
-// focus; otherwise the turn goes on to the parent. Pasted text is not
-// filtered.
+// anything else beeps; the keypad's decimal key types the decimal separator),
+// the Up and Down keys and two small arrow buttons side by side at the right
+// end (up on the left) that add or subtract the step, bring the result within
+// the range and write it back, repeating after 400 ms then every 100 ms while
+// held; leaving the field puts a number outside the range back to the nearest
+// bound. A text that is not a number stays as it is. The wheel steps too, one
+// step a notch, but only while the field has the focus; otherwise the turn
+// goes on to the parent. Pasted text is not filtered.
 //
 // A new field has the range [0, 100] and the step 1: set both.
 #pragma once
@@ -63,6 +63,8 @@ private:
     Extended bounded(Extended value) const;
     void stepBy(Extended delta);
     bool isNumberText(const QString& typed) const;
+    static bool isKeypadDecimalKey(const QKeyEvent& event);
+    void typeDecimalSeparator(QKeyEvent& event);
     QAbstractButton* addArrowButton(bool up);
     void placeArrowButtons();
 

@@ -20,9 +20,18 @@ void SvgPicture::setCentred(bool centred) {
     update();
 }
 
+void SvgPicture::setOpaque(bool opaque) {
+    m_opaque = opaque;
+    update();
+}
+
+bool SvgPicture::isOpaque() const {
+    return m_opaque;
+}
+
 void SvgPicture::setOutline(const QPainterPath& outline) {
     m_outline = outline;
-    m_cache = QPixmap();
+    m_cutRendering = QPixmap();
     update();
 }
 
@@ -62,15 +71,12 @@ const RecordedPicture& SvgPicture::picture() {
     return *m_picture;
 }
 
-const QPixmap& SvgPicture::pictureFor(qreal ratio) {
-    if (!m_cache.isNull() && m_cache.devicePixelRatio() == ratio) {
-        return m_cache;
+const QPixmap& SvgPicture::cutRenderingFor(qreal ratio) {
+    if (m_cutRendering.isNull() || m_cutRendering.devicePixelRatio() != ratio) {
+        m_cutRendering = renderPicture(picture(), m_naturalSize, ratio);
+        cutToOutline(m_cutRendering);
     }
-    m_cache = renderPicture(picture(), m_naturalSize, ratio);
-    if (!m_outline.isEmpty()) {
-        cutToOutline(m_cache);
-    }
-    return m_cache;
+    return m_cutRendering;
 }
 
 // Keeps what lies inside the outline, with the outline's antialiased coverage
@@ -94,7 +100,14 @@ void SvgPicture::paintEvent(QPaintEvent*) {
         return;
     }
     QPainter painter(this);
-    painter.drawPixmap(pictureOrigin(), pictureFor(devicePixelRatioF()));
+    if (!m_outline.isEmpty()) {
+        painter.drawPixmap(pictureOrigin(), cutRenderingFor(devicePixelRatioF()));
+    } else if (m_opaque) {
+        picture().paint(painter, QRectF(pictureOrigin(), QSizeF(m_naturalSize)));
+    } else {
+        painter.drawPixmap(pictureOrigin(),
+                           renderPicture(picture(), m_naturalSize, devicePixelRatioF()));
+    }
 }
 
 }  // namespace kalimbra

@@ -2,11 +2,19 @@
 // SPDX-FileCopyrightText: 2026 KALIMBRA contributors
 
 // A picture drawn from its recorded SVG master, read when it first paints (a
-// picture of a hidden window costs nothing until it shows), rendered at the exact
-// pixel size times the device pixel ratio and cached until the ratio changes:
-// from the box's top-left corner and clipped to it, or centred in it, and
-// optionally only inside an outline, antialiased at its edge. Takes no focus and passes mouse
+// picture of a hidden window costs nothing until it shows): from the box's
+// top-left corner and clipped to it, or centred in it, and optionally only
+// inside an outline, antialiased at its edge. Takes no focus and passes mouse
 // presses and context-menu requests to its parent.
+//
+// A picture keeps no rendering of itself, except one cut to an outline. An
+// opaque picture, one whose every pixel its master paints (a window's
+// background), is replayed at each paint straight onto what lies beneath,
+// clipped to what is repainted. Any other is rendered at each paint at the
+// exact pixel size times the device pixel ratio, onto transparency, and that
+// rendering drawn: replayed straight onto what lies beneath, its antialiased
+// edges would round otherwise. A picture cut to an outline is rendered so
+// once, cut, and kept until the ratio changes.
 #pragma once
 
 #include <QPainterPath>
@@ -29,6 +37,8 @@ public:
     SvgPicture(const QString& resource, QSize naturalSize, QWidget* parent = nullptr);
 
     void setCentred(bool centred);
+    void setOpaque(bool opaque);
+    bool isOpaque() const;
     // In the box's coordinates; an empty outline draws the whole picture.
     void setOutline(const QPainterPath& outline);
     QPainterPath outline() const;
@@ -45,15 +55,16 @@ protected:
 
 private:
     const RecordedPicture& picture();
-    const QPixmap& pictureFor(qreal ratio);
+    const QPixmap& cutRenderingFor(qreal ratio);
     void cutToOutline(QPixmap& image) const;
 
     QString m_resource;
     QSize m_naturalSize;
     std::optional<RecordedPicture> m_picture;
-    QPixmap m_cache;
+    QPixmap m_cutRendering;
     QPainterPath m_outline;
     bool m_centred = false;
+    bool m_opaque = false;
 };
 
 }  // namespace kalimbra

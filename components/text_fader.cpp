@@ -4,18 +4,31 @@
 #include "components/text_fader.h"
 
 #include <QEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QTimer>
 #include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <limits>
 #include <utility>
+
+#include "components/fader_mix.h"
 
 namespace kalimbra {
 
 namespace {
 
 constexpr int kTextFlags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap;
+
+// The pixels of `area` from one 32-bit image into another of the same size.
+void copyArea(const QImage& from, QImage& to, const QRect& area) {
+    const auto rowBytes = static_cast<std::size_t>(area.width()) * 4;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        std::memcpy(to.scanLine(y) + area.left() * 4, from.constScanLine(y) + area.left() * 4,
+                    rowBytes);
+    }
+}
 
 }  // namespace
 
@@ -62,7 +75,7 @@ FaderTiming TextFader::timing() const {
 
 void TextFader::setColour(const QColor& colour) {
     m_colour = colour;
-    m_renderings.clear();
+    dropTextRenderings();
     update();
 }
 
@@ -79,7 +92,10 @@ std::int64_t TextFader::elapsed() const {
 }
 
 void TextFader::step() {
-    update();
+    const QRect changed = logicalRect(compose(composedOf(state())));
+    if (!changed.isEmpty()) {
+        update(changed);
+    }
     scheduleNextStep();
 }
 
@@ -117,31 +133,87 @@ void TextFader::resizeEvent(QResizeEvent* event) {
 
 void TextFader::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange) {
-        m_renderings.clear();
+        dropTextRenderings();
     }
     QWidget::changeEvent(event);
 }
 
 void TextFader::dropRenderings() {
     m_background = QImage();
+    dropTextRenderings();
+}
+
+void TextFader::dropTextRenderings() {
     m_renderings.clear();
+    m_frame = QImage();
 }
 
-void TextFader::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.drawImage(0, 0, frame(state()));
-}
-
-QImage TextFader::frame(const FaderState& state) {
-    const QString current = lineText(state.currentLine);
-    const QString previous = state.progress >= 100 ? current : lineText(state.previousLine);
-    m_renderings.removeIf(
-        [&](const auto& entry) { return entry.key() != current && entry.key() != previous; });
-    if (state.progress >= 100) {
-        return renderingOf(current);
+// A paint at a later state than the last step's brings the frame to it and
+// repaints what that changed beyond the area being painted.
+void TextFader::paintEvent(QPaintEvent* event) {
+    const QRect changed = logicalRect(compose(composedOf(state())));
+    if (!changed.isEmpty() && !event->rect().contains(changed)) {
+        update(changed);
     }
-    const QImage before = renderingOf(previous);
-    return blendFrames(before, renderingOf(current), state.progress);
+    QPainter painter(this);
+    painter.drawImage(0, 0, m_frame);
+}
+
+TextFader::Composed TextFader::composedOf(const FaderState& state) const {
+    const QString current = lineText(state.currentLine);
+    if (state.progress >= 100) {
+        return {current, current, 100};
+    }
+    return {lineText(state.previousLine), current, state.progress};
+}
+
+// Outside m_mixedArea the frame shows the rendering of m_composed.current. A
+// new frame of the same current text, or of the next line over it, keeps what
+// it shares with the last one; any other starts afresh.
+QRect TextFader::compose(const Composed& composed) {
+    background();
+    if (!m_frame.isNull() && composed == m_composed) {
+        return {};
+    }
+    const bool samePair = !m_frame.isNull() && m_composed.previous == composed.previous &&
+                          m_composed.current == composed.current;
+    const bool follows = !m_frame.isNull() && (m_composed.current == composed.current ||
+                                               m_composed.current == composed.previous);
+    if (!samePair) {
+        m_renderings.removeIf([&](const auto& entry) {
+            return entry.key() != composed.current && entry.key() != composed.previous;
+        });
+    }
+    const QImage current = renderingOf(composed.current);
+    QRect changed;
+    if (!follows) {
+        m_frame = current.copy();
+        changed = m_frame.rect();
+    } else if (!m_mixedArea.isEmpty() && !(samePair && composed.progress < 100)) {
+        copyArea(current, m_frame, m_mixedArea);
+        changed = m_mixedArea;
+    }
+    if (composed.progress < 100) {
+        const QImage previous = renderingOf(composed.previous);
+        if (!samePair || m_mixedArea.isEmpty()) {
+            m_mixedArea = differingArea(previous, current);
+        }
+        blendFramesInto(m_frame, previous, current, composed.progress, m_mixedArea);
+        changed |= m_mixedArea;
+    } else {
+        m_mixedArea = QRect();
+    }
+    m_composed = composed;
+    return changed;
+}
+
+QRect TextFader::logicalRect(const QRect& devicePixels) const {
+    if (devicePixels.isEmpty()) {
+        return {};
+    }
+    const qreal ratio = m_frame.devicePixelRatio();
+    return QRectF(QPointF(devicePixels.topLeft()) / ratio, QSizeF(devicePixels.size()) / ratio)
+        .toAlignedRect();
 }
 
 QString TextFader::lineText(int index) const {
@@ -150,7 +222,7 @@ QString TextFader::lineText(int index) const {
 
 const QImage& TextFader::background() {
     if (m_background.isNull() || m_background.devicePixelRatio() != devicePixelRatioF()) {
-        m_renderings.clear();
+        dropTextRenderings();
         m_background = renderBackground();
     }
     return m_background;

@@ -12,6 +12,12 @@
 // is hidden; while it is shown, a single-shot timer wakes at the next step.
 // What lies beneath is the parent's background and the siblings stacked below
 // the line, never those in front of it.
+//
+// A frame is mixed (fader_mix.h) into one kept image, and only over the area
+// where the two renderings differ; each step repaints only what changed, so
+// the widgets around the line are not repainted with it. Pixels that both
+// renderings share keep their value through a fade, where the mix's
+// truncated terms would darken them by at most one level.
 #pragma once
 
 #include <QColor>
@@ -60,12 +66,25 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // What a frame shows: two texts and the progress from one to the other.
+    struct Composed {
+        QString previous;
+        QString current;
+        int progress = 100;
+
+        friend bool operator==(const Composed&, const Composed&) = default;
+    };
+
     std::int64_t elapsed() const;
     void step();
     void scheduleNextStep();
-    QImage frame(const FaderState& state);
+    Composed composedOf(const FaderState& state) const;
+    // Brings the frame to `composed`; returns the device pixels it changed.
+    QRect compose(const Composed& composed);
+    QRect logicalRect(const QRect& devicePixels) const;
     const QImage& background();
     void dropRenderings();
+    void dropTextRenderings();
     QImage renderBackground() const;
     const QImage& renderingOf(const QString& text);
     QImage rendering(const QString& text, const QImage& background) const;
@@ -80,6 +99,11 @@ private:
     QImage m_background;
     // The renderings of the texts of the last frame, over the background.
     QHash<QString, QImage> m_renderings;
+    // The frame shown: the rendering of m_composed.current, mixed with that of
+    // m_composed.previous over m_mixedArea (device pixels).
+    QImage m_frame;
+    Composed m_composed;
+    QRect m_mixedArea;
 };
 
 }  // namespace kalimbra

@@ -3,6 +3,7 @@
 
 #include "components/window_placement.h"
 
+#include <QCursor>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -23,6 +24,11 @@ void centreOnScreen(QWidget* window, const QScreen* screen) {
     }
     window->move(centredPosition(window->frameGeometry().size(), screen->geometry(),
                                  screen->availableGeometry()));
+}
+
+QScreen* screenUnderPointer() {
+    QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
+    return screen != nullptr ? screen : QGuiApplication::primaryScreen();
 }
 
 }  // namespace kalimbra

@@ -10,10 +10,14 @@
 #include <QDialog>
 #include <QMouseEvent>
 #include <QScopeGuard>
+#include <QShortcut>
 #include <QTimer>
+#include <cstring>
 
 #include "assessment/compute.h"
 #include "chart/chart_widget.h"
+#include "components/accessibility.h"
+#include "components/accessible_notice.h"
 #include "components/application_title.h"
 #include "components/benchmark_traces.h"
 #include "components/confirmation_dialog.h"
@@ -45,8 +49,14 @@ const QString kCopyQuestion =
     QStringLiteral("Copier la fiche vers le presse papiers ?") + QString(9, QLatin1Char(' '));
 const QString kPrintQuestion =
     QStringLiteral("Imprimer le contenu de la fiche en cours ?") + QString(9, QLatin1Char(' '));
-constexpr int kCornerEllipse = 118;
-constexpr QSize kIconSize(32, 32);
+const QString kIcon = QStringLiteral(":/pictures/icon.picture");
+// The window's icon as it opens; once the first screen is painted, every size
+// the package installs in the icon theme, sharp in window lists and task
+// switchers at any scale. Rendering them all costs more than the rest of the
+// first screen's pictures, so the first paint does not wait for them.
+constexpr QSize kFirstIconSize[] = {{32, 32}};
+constexpr QSize kIconSizes[] = {{16, 16}, {22, 22}, {24, 24},   {32, 32},
+                                {48, 48}, {64, 64}, {128, 128}, {256, 256}};
 
 // New's placeholders; the comma is written as such, whatever the separator.
 const QString kNewHeightText = QStringLiteral("000");
@@ -67,6 +77,16 @@ QString fromUtf8(const std::string& text) {
     return QString::fromStdString(text);
 }
 
+// The keys of the command whose picture has that name.
+std::span<const QKeyCombination> keysOf(const char* picture) {
+    for (const CommandKeys& command : mainWindowCommandKeys()) {
+        if (std::strcmp(command.picture, picture) == 0) {
+            return command.keys;
+        }
+    }
+    return {};
+}
+
 // A field's whole text, as the sheet holds it.
 QString sheetText(const QWidget* control) {
     if (auto* date = qobject_cast<const DateMaskEdit*>(control)) {
@@ -85,15 +105,11 @@ TForm1::TForm1(const RegionalSettings& settings, QDate today, QWidget* parent)
     setObjectName(QStringLiteral("Form1"));
     // The desktop shows the application title; the caption is never displayed.
     setWindowTitle(applicationTitle());
-    setWindowIcon(
-        pictureIcon(QStringLiteral(":/pictures/icon.picture"), kIconSize, devicePixelRatioF()));
+    setWindowIcon(pictureIcon(kIcon, kFirstIconSize));
     setFixedSize(kMainWindowSize);
     m_series1.setObjectName(QStringLiteral("Series1"));
     m_design = buildMainWindowDesign(this, settings, &m_series1);
 
-    for (const FieldControl& field : mainWindowFieldControls()) {
-        m_fieldControls[static_cast<std::size_t>(field.field)] = control<QWidget>(field.control);
-    }
     m_edit3 = fieldControl<FlatLineEdit>(PatientField::Name);
     m_edit4 = fieldControl<FlatLineEdit>(PatientField::FirstName);
     m_maskEdit1 = fieldControl<DateMaskEdit>(PatientField::BirthDate);
@@ -131,6 +147,7 @@ void TForm1::bindHandlers() {
     };
     for (const auto& [picture, handler] : commands) {
         connect(control<PictureButton>(picture), &PictureButton::clicked, this, handler);
+        bindKeys(keysOf(picture), handler);
     }
     connect(m_edit3, &QLineEdit::textChanged, this, &TForm1::setChartTitle);
     connect(m_edit4, &QLineEdit::textChanged, this, &TForm1::setChartTitle);
@@ -138,10 +155,22 @@ void TForm1::bindHandlers() {
     m_chart1->installEventFilter(this);
 }
 
+// Window-wide keys: the shortcut map takes them before the focused field
+// sees them, and no line edit claims them as editing keys. Held down, a key
+// runs its command once, as a click does.
+void TForm1::bindKeys(std::span<const QKeyCombination> keys, void (TForm1::*handler)()) {
+    auto* shortcut = new QShortcut(this);
+    shortcut->setKeys(QList<QKeySequence>(keys.begin(), keys.end()));
+    shortcut->setAutoRepeat(false);
+    connect(shortcut, &QShortcut::activated, this, handler);
+}
+
 void TForm1::FormCreate(QDate today) {
     setWindowFlag(Qt::FramelessWindowHint);
-    shapeWindow(this, roundRectShape(0, 0, width(), height(), kCornerEllipse, kCornerEllipse),
-                control<SvgPicture>("Image1"));
+    shapeWindow(
+        this,
+        roundRectShape(0, 0, width(), height(), kMainWindowCornerEllipse, kMainWindowCornerEllipse),
+        control<SvgPicture>("Image1"));
     setChartTitle();
     // Written in the short date format, like the exam date, so that the date
     // separator of any settings finds its place in the field.
@@ -152,7 +181,8 @@ void TForm1::FormCreate(QDate today) {
 
 template <typename Control>
 Control* TForm1::fieldControl(PatientField field) const {
-    auto* found = qobject_cast<Control*>(m_fieldControls[static_cast<std::size_t>(field)]);
+    auto* found = qobject_cast<Control*>(
+        m_design.control(mainWindowFieldControls()[static_cast<std::size_t>(field)].control));
     Q_ASSERT_X(found != nullptr, "TForm1", "a field's control of another kind");
     return found;
 }
@@ -182,7 +212,12 @@ void TForm1::setReportForm(ReportForm* reportForm) {
 }
 
 void TForm1::Image5Click() {
-    emptyField(m_edit3);
+    {
+        // The focus comes here below; a screen reader told of the field's
+        // change first would take it for the focus and never say its name.
+        const QuietAccessibility quiet;
+        emptyField(m_edit3);
+    }
     emptyField(m_edit4);
     m_maskEdit1->setDateText(QString());
     m_flatComboBox1->clearSelection();
@@ -195,10 +230,12 @@ void TForm1::Image5Click() {
     m_series1.clear();
     m_edit3->setFocus();
     setChartTitle();
+    announceResults();
 }
 
 void TForm1::Image10Click() {
-    guarded(this, [this] {
+    bool computed = false;
+    guarded(this, [this, &computed] {
         PatientSheet sheet = readSheet();
         // What Compute wrote before a failing step stays written.
         const auto showTexts = qScopeGuard([&] { showComputedTexts(sheet); });
@@ -207,7 +244,23 @@ void TForm1::Image10Click() {
             showBars(result.CurrentWeight, result.Figures->IdealWeight);
         }
         m_richEdit1->setSummary(fromUtf8(result.Summary));
+        computed = true;
     });
+    if (computed) {
+        announceResults();
+    }
+}
+
+// The results as they stand, each under the name a screen reader gives its
+// field, for the screen readers listening; the focus stays where it was.
+void TForm1::announceResults() {
+    QStringList results;
+    for (const FlatLineEdit* result : {m_flatEdit1, m_flatEdit, m_edit12}) {
+        const QString text = result->text();
+        results << result->accessibleName() + QStringLiteral(" : ") +
+                       (text.isEmpty() ? QStringLiteral("vide") : text);
+    }
+    announceToScreenReaders(this, results.join(QStringLiteral(" ; ")));
 }
 
 void TForm1::Image9Click() {
@@ -221,11 +274,8 @@ void TForm1::Image11Click() {
         return;
     }
     // The texts as the fields show them, nothing computed or checked.
-    const PatientSheet sheet = readSheet();
-    for (const PatientFieldDescription& field : patientFields()) {
-        m_reportForm->setValueText(field.field, fromUtf8(sheet.*field.text));
-    }
-    m_reportForm->print([this](const QString& message) { showErrorBox(this, message); });
+    m_reportForm->print(readSheet(),
+                        [this](const QString& message) { showErrorBox(this, message); });
 }
 
 void TForm1::Image7Click() {
@@ -275,6 +325,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_chart1 && event->type() == QEvent::Paint && m_activatedOnce) {
         m_chart1->removeEventFilter(this);
         QTimer::singleShot(0, this, &traceStartupDone);
+        QTimer::singleShot(0, this, [this] { setWindowIcon(pictureIcon(kIcon, kIconSizes)); });
     }
     return QWidget::eventFilter(watched, event);
 }

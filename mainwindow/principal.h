@@ -7,9 +7,10 @@
 #pragma once
 
 #include <QDate>
+#include <QKeyCombination>
 #include <QWidget>
-#include <array>
 #include <functional>
+#include <span>
 
 #include "assessment/patient_field.h"
 #include "assessment/patient_sheet.h"
@@ -71,9 +72,11 @@ private:
 
     void FormCreate(QDate today);  // the creation event: shape, chart title, dates, sex
     void bindHandlers();
+    void bindKeys(std::span<const QKeyCombination> keys, void (TForm1::*handler)());
     template <typename Control>
     Control* fieldControl(PatientField field) const;
     void showComputedTexts(const PatientSheet& sheet);
+    void announceResults();
     // The chart's two bars, in place of what it showed.
     void showBars(double currentWeight, double idealWeight);
     void setChartTitle();
@@ -101,8 +104,6 @@ private:
     FlatLineEdit* m_edit12;         // ratio of current to ideal weight
     ChartWidget* m_chart1;          // the weight chart
     SummaryField* m_richEdit1;      // the hidden summary that Copy puts on the clipboard
-    // The control of each patient field, in the fields' order.
-    std::array<QWidget*, kPatientFieldCount> m_fieldControls{};
 };
 
 }  // namespace kalimbra

@@ -34,14 +34,16 @@ constexpr DesignRow mailLink(const char* name, QRect box, const char* address, c
                    "Écrire à l'auteur");
 }
 
+// A command picture, named after its caption; its description says its keys.
 constexpr DesignRow command(const char* name, QRect box, const char* resource,
-                            const char* accessibleName) {
+                            const char* accessibleName, const char* keys) {
     return {.name = name,
             .kind = Kind::PictureButton,
             .box = box,
             .picture = resource,
             .pictureSize = kCommandPicture,
-            .accessibleName = accessibleName};
+            .accessibleName = accessibleName,
+            .accessibleDescription = keys};
 }
 
 constexpr DesignRow commandCaption(const char* name, QRect box, const char* caption) {
@@ -112,12 +114,12 @@ constexpr DesignRow kRows[] = {
     mailLink("AsUrlLabel2",  {194, 432, 245, 25},  "c.fontaine@example.org", "mailto:c.fontaine@example.org"),
 
     // command pictures and their captions
-    command("Image5",        {279, 96, 48, 25},    ":/pictures/command_new.picture", "Nouveau"),
-    command("Image10",       {335, 96, 49, 25},    ":/pictures/command_compute.picture", "Calculer"),
-    command("Image9",        {390, 96, 48, 25},    ":/pictures/command_copy.picture", "Copier"),
-    command("Image11",       {446, 96, 48, 25},    ":/pictures/command_print.picture", "Imprimer"),
-    command("Image7",        {501, 96, 48, 25},    ":/pictures/command_about.picture", "A propos"),
-    command("Image8",        {557, 96, 48, 25},    ":/pictures/command_quit.picture", "Quitter"),
+    command("Image5",        {279, 96, 48, 25},    ":/pictures/command_new.picture", "Nouveau", "Raccourci clavier : Ctrl+N"),
+    command("Image10",       {335, 96, 49, 25},    ":/pictures/command_compute.picture", "Calculer", "Raccourcis clavier : F9 ou Ctrl+Entrée"),
+    command("Image9",        {390, 96, 48, 25},    ":/pictures/command_copy.picture", "Copier", "Raccourci clavier : Ctrl+Maj+C"),
+    command("Image11",       {446, 96, 48, 25},    ":/pictures/command_print.picture", "Imprimer", "Raccourci clavier : Ctrl+P"),
+    command("Image7",        {501, 96, 48, 25},    ":/pictures/command_about.picture", "A propos", "Raccourci clavier : F1"),
+    command("Image8",        {557, 96, 48, 25},    ":/pictures/command_quit.picture", "Quitter", "Raccourci clavier : Ctrl+Q"),
     commandCaption("Label30", {275, 120, 57, 18},  "Nouveau"),
     commandCaption("Label29", {331, 120, 57, 18},  "Calculer"),
     commandCaption("Label28", {383, 120, 63, 18},  "Copier"),
@@ -162,6 +164,21 @@ constexpr const char* kTabOrder[] = {
     "FlatComboBox1", "MaskEdit2", "MaskEdit1", "Edit4", "Edit3",    "FlatEdit1",
 };
 
+// The keys of each command: none an editing key of a line edit. Ctrl+Entrée
+// is the main keyboard's Enter or the keypad's.
+constexpr QKeyCombination kNewKeys[] = {Qt::CTRL | Qt::Key_N};
+constexpr QKeyCombination kComputeKeys[] = {Qt::Key_F9, Qt::CTRL | Qt::Key_Return,
+                                            Qt::CTRL | Qt::Key_Enter};
+constexpr QKeyCombination kCopyKeys[] = {Qt::CTRL | Qt::SHIFT | Qt::Key_C};
+constexpr QKeyCombination kPrintKeys[] = {Qt::CTRL | Qt::Key_P};
+constexpr QKeyCombination kAboutKeys[] = {Qt::Key_F1};
+constexpr QKeyCombination kQuitKeys[] = {Qt::CTRL | Qt::Key_Q};
+
+constexpr CommandKeys kCommandKeys[] = {
+    {"Image5", kNewKeys},    {"Image10", kComputeKeys}, {"Image9", kCopyKeys},
+    {"Image11", kPrintKeys}, {"Image7", kAboutKeys},    {"Image8", kQuitKeys},
+};
+
 using Field = PatientField;
 
 constexpr FieldControl kFieldControls[] = {
@@ -196,6 +213,10 @@ std::span<const FieldControl, kPatientFieldCount> mainWindowFieldControls() {
 
 std::span<const char* const> mainWindowTabOrder() {
     return kTabOrder;
+}
+
+std::span<const CommandKeys> mainWindowCommandKeys() {
+    return kCommandKeys;
 }
 
 }  // namespace kalimbra

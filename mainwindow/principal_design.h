@@ -11,6 +11,7 @@
 #pragma once
 
 #include <QDate>
+#include <QKeyCombination>
 #include <QSize>
 #include <span>
 
@@ -19,8 +20,10 @@
 
 namespace kalimbra {
 
-// The window's client size and its default field font.
+// The window's client size, the ellipse of its rounded corners, and its
+// default field font.
 inline constexpr QSize kMainWindowSize{633, 472};
+inline constexpr int kMainWindowCornerEllipse = 118;
 inline constexpr DesignFont kFieldFont{"MS Sans Serif", 11, false};
 
 std::span<const DesignRow> mainWindowDesign();
@@ -45,5 +48,13 @@ struct FieldControl {
 std::span<const FieldControl, kPatientFieldCount> mainWindowFieldControls();
 // Object names in tab order; the first, the chart, is not a tab stop.
 std::span<const char* const> mainWindowTabOrder();
+
+// The keys that run a command from anywhere in the window, by the name of the
+// command's picture: each runs what a click on the picture runs.
+struct CommandKeys {
+    const char* picture;
+    std::span<const QKeyCombination> keys;
+};
+std::span<const CommandKeys> mainWindowCommandKeys();
 
 }  // namespace kalimbra

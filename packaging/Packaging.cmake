@@ -35,15 +35,24 @@ function(kalimbra_gzip source output)
 endfunction()
 
 set(KALIMBRA_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/kalimbra)
+# The manual page in English, and in French in Debian's place for a
+# translation: man/fr/man1, under the same name.
 configure_file(${CMAKE_CURRENT_LIST_DIR}/kalimbra.1.in ${CMAKE_BINARY_DIR}/packaging/kalimbra.1.roff
                @ONLY)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/kalimbra.fr.1.in
+               ${CMAKE_BINARY_DIR}/packaging/fr/kalimbra.1.roff @ONLY)
 kalimbra_gzip(${CMAKE_BINARY_DIR}/packaging/kalimbra.1.roff ${CMAKE_BINARY_DIR}/packaging/kalimbra.1)
+kalimbra_gzip(${CMAKE_BINARY_DIR}/packaging/fr/kalimbra.1.roff
+              ${CMAKE_BINARY_DIR}/packaging/fr/kalimbra.1)
 kalimbra_gzip(${CMAKE_CURRENT_LIST_DIR}/changelog ${CMAKE_BINARY_DIR}/packaging/changelog)
 add_custom_target(kalimbra_compressed_docs ALL
                   DEPENDS ${CMAKE_BINARY_DIR}/packaging/kalimbra.1.gz
+                          ${CMAKE_BINARY_DIR}/packaging/fr/kalimbra.1.gz
                           ${CMAKE_BINARY_DIR}/packaging/changelog.gz)
 install(FILES ${CMAKE_BINARY_DIR}/packaging/kalimbra.1.gz
         DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${CMAKE_BINARY_DIR}/packaging/fr/kalimbra.1.gz
+        DESTINATION ${CMAKE_INSTALL_MANDIR}/fr/man1)
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/copyright ${CMAKE_BINARY_DIR}/packaging/changelog.gz
         DESTINATION ${KALIMBRA_DOC_DIR})
 
@@ -76,8 +85,11 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://fontaine.example.org)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "fonts-liberation2, fonts-urw-base35, qt6-translations-l10n, libcups2")
-# Qt's Wayland platform plugin, for a session without X11.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
+# Qt's Wayland platform plugin, for a session without X11; a print server,
+# without which Print finds no printer: the scheduler on this computer, or
+# the client tools where a server elsewhere prints (a recommendation, since
+# a computer that never prints needs neither).
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, cups | cups-client")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 # `make package_source`: the committed tree, without build folders or caches.

@@ -5,7 +5,6 @@
 
 #include <utility>
 
-#include "printsheet/impression_design.h"
 #include "printsheet/printed_chart.h"
 
 namespace kalimbra {
@@ -17,20 +16,10 @@ TQuickReportImage::TQuickReportImage(BarSeries* mainSeries, const RegionalSettin
       m_chartStyle(printedChartStyle(settings)),
       m_printJob(limits) {
     connect(&m_printJob, &SheetPrintJob::finished, this, &TQuickReportImage::printEnded);
-    // Before the first Print each value box holds its name, which no sheet shows.
-    for (const ReportElement& element : reportDesign()) {
-        if (element.kind == ReportKind::ValueLabel) {
-            m_values.insert(QString::fromUtf8(element.name), QString::fromUtf8(element.text));
-        }
-    }
 }
 
-void TQuickReportImage::setValueText(PatientField field, const QString& text) {
-    m_values.insert(QString::fromUtf8(valueBoxOf(field).name), text);
-}
-
-QString TQuickReportImage::valueText(const QString& box) const {
-    return m_values.value(box);
+QString TQuickReportImage::valueText(PatientField field) const {
+    return QString::fromStdString(m_texts.*patientFields()[static_cast<std::size_t>(field)].text);
 }
 
 const BarSeries& TQuickReportImage::series1() const {
@@ -38,10 +27,11 @@ const BarSeries& TQuickReportImage::series1() const {
 }
 
 SheetContent TQuickReportImage::content() const {
-    return {m_values, m_series1.points(), m_chartStyle};
+    return {m_texts, m_series1.points(), m_chartStyle};
 }
 
-void TQuickReportImage::print(PrintFailureHandler onFailure) {
+void TQuickReportImage::print(const PatientSheet& sheet, PrintFailureHandler onFailure) {
+    m_texts = sheet;
     if (m_printJob.isRunning()) {
         return;
     }

@@ -6,10 +6,10 @@
 // shown. It may use the components and the chart.
 #pragma once
 
-#include <QHash>
 #include <QObject>
 #include <QString>
 
+#include "assessment/patient_field.h"
 #include "chart/bar_series.h"
 #include "chart/chart_style.h"
 #include "chart/series_link.h"
@@ -28,14 +28,14 @@ public:
     TQuickReportImage(BarSeries* mainSeries, const RegionalSettings& settings,
                       PrintTimeLimits limits = {}, QObject* parent = nullptr);
 
-    void setValueText(PatientField field, const QString& text) override;
-    // Nothing while a print of the sheet is under way. The sheet printed is
-    // the one of this moment. The report is ready again once the print has
-    // ended, also when it failed.
-    void print(PrintFailureHandler onFailure) override;
+    // The texts are taken also while a print of the sheet is under way, which
+    // then prints nothing more. The sheet printed is the one of this moment.
+    // The report is ready again once the print has ended, also when it failed.
+    void print(const PatientSheet& sheet, PrintFailureHandler onFailure) override;
     bool isPrinting() const;
 
-    QString valueText(const QString& box) const;
+    // The text the value box of `field` holds: that of the last Print.
+    QString valueText(PatientField field) const;
     const BarSeries& series1() const;
     // What the next sheet prints.
     SheetContent content() const;
@@ -46,7 +46,7 @@ private:
     BarSeries m_series1;
     SeriesLink m_link;
     ChartStyle m_chartStyle;
-    QHash<QString, QString> m_values;
+    PatientSheet m_texts;
     SheetPrintJob m_printJob;
     PrintFailureHandler m_onFailure;
 };

@@ -57,7 +57,7 @@ constexpr ReportElement caption(const char* name, double y, const char* text) {
 }
 
 constexpr ReportElement value(const char* name, PatientField field, double y, double width) {
-    ReportElement value = textBox(name, {kValueX, y, width, kValueHeight}, name, kValue);
+    ReportElement value = textBox(name, {kValueX, y, width, kValueHeight}, "", kValue);
     value.kind = Kind::ValueLabel;
     value.field = field;
     return value;
@@ -155,15 +155,6 @@ const ReportElement* findReportElement(const char* name) {
         }
     }
     return nullptr;
-}
-
-const ReportElement& valueBoxOf(PatientField field) {
-    for (const ReportElement& element : kElements) {
-        if (element.kind == ReportKind::ValueLabel && element.field == field) {
-            return element;
-        }
-    }
-    qFatal("No value box shows the patient field %d", static_cast<int>(field));
 }
 
 QRectF centredPictureBox(const QRectF& box, QSize pictureSize) {

@@ -36,7 +36,7 @@ struct ReportElement {
     // A text box's width in pixels at 96 dpi, which the text fitting compares
     // with: its width in millimetres, rounded.
     int widthPixels = 0;
-    // A label's fixed text, a value box's placeholder, a picture's resource.
+    // A label's fixed text, a picture's resource; none for a value box.
     const char* text = "";
     DesignFont font{};                       // sizes in points
     QRgb colour = DesignColour::kBlack;      // text, or a rule's fill
@@ -57,8 +57,6 @@ std::span<const ReportElement> reportDesign();
 
 // The element with that object name, or nullptr.
 const ReportElement* findReportElement(const char* name);
-// The value box that shows `field`; every field has one.
-const ReportElement& valueBoxOf(PatientField field);
 
 // Where a picture of `pictureSize` pixels at 96 dpi lies, centred in `box` (mm).
 QRectF centredPictureBox(const QRectF& box, QSize pictureSize);

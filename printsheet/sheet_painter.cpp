@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QPainter>
 
+#include "assessment/patient_field.h"
 #include "chart/chart_painter.h"
 #include "components/recorded_picture.h"
 #include "printsheet/impression_design.h"
@@ -31,12 +32,12 @@ QFont drawingFont(const DesignFont& font) {
 // A value box prints the line that fits it; a fixed text is printed whole, as
 // the title's box is sized to its text.
 QString printedLine(const ReportElement& element, const SheetContent& content) {
-    const QString fixed = QString::fromUtf8(element.text);
     if (element.kind != ReportKind::ValueLabel) {
-        return fixed;
+        return QString::fromUtf8(element.text);
     }
-    return fitLine(content.values.value(fixed, fixed), element.widthPixels,
-                   fittingFont(element.font));
+    const std::string& text =
+        content.texts.*patientFields()[static_cast<std::size_t>(element.field)].text;
+    return fitLine(QString::fromStdString(text), element.widthPixels, fittingFont(element.font));
 }
 
 void paintText(QPainter& painter, const ReportElement& element, const QString& line) {

@@ -10,10 +10,10 @@
 // text-fitting rule, a fixed text whole.
 #pragma once
 
-#include <QHash>
 #include <QList>
 #include <QString>
 
+#include "assessment/patient_sheet.h"
 #include "chart/bar_series.h"
 #include "chart/chart_style.h"
 
@@ -24,8 +24,10 @@ namespace kalimbra {
 
 struct DesignFont;
 
+// What one sheet prints: the ten texts of the patient's fields, each in the
+// value box that names its field, and the chart's bars.
 struct SheetContent {
-    QHash<QString, QString> values;  // value box name -> text; missing: the box's placeholder
+    PatientSheet texts;
     QList<BarPoint> bars;
     ChartStyle chartStyle;
 };

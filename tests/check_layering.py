@@ -5,8 +5,9 @@
 
 The dependencies point one way: app -> the three windows (mainwindow, about,
 printsheet) -> chart -> components -> assessment, and the windows also use
-components and assessment directly; the windows never use one another, and
-assessment uses no Qt header.
+components and assessment directly; the chart knows nothing of the
+assessment, the windows never use one another, and assessment uses no Qt
+header.
 
     python3 tests/check_layering.py SOURCE_DIR
 """
@@ -18,7 +19,7 @@ import sys
 BELOW = {
     "assessment": set(),
     "components": {"assessment"},
-    "chart": {"components", "assessment"},
+    "chart": {"components"},
     "mainwindow": {"chart", "components", "assessment"},
     "about": {"chart", "components", "assessment"},
     "printsheet": {"chart", "components", "assessment"},

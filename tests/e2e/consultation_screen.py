@@ -1,32 +1,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 KALIMBRA contributors
 
-"""Reading the screen of a test X server: whole screenshots as raw pixels, the
-ink in a field, the width of a picture's edges.
+"""Reading pixels of the screen (kalimbra_e2e.Screenshot): the ink in a field,
+the width of a picture's edges.
 
 Coordinates are screen pixels unless a function says otherwise.
 """
-
-import subprocess
-
-from kalimbra_e2e import SCREEN
-
-
-class Screenshot:
-    """The whole screen at one moment, as 8-bit RGB."""
-
-    def __init__(self, x):
-        self.width, self.height = SCREEN
-        self.data = subprocess.run(["import", "-window", "root", "-depth", "8", "rgb:-"],
-                                   env=x.env(), capture_output=True, check=True).stdout
-
-    def pixel(self, sx, sy):
-        i = (sy * self.width + sx) * 3
-        return tuple(self.data[i:i + 3])
-
-    def region(self, left, top, width, height):
-        """Rows of pixels of a rectangle."""
-        return [[self.pixel(left + dx, top + dy) for dx in range(width)] for dy in range(height)]
 
 
 def ink_columns(rows, background, at_least=150):

@@ -10,6 +10,8 @@ through ImageMagick, as a user's would. A private headless Weston, with a
 desktop in a known colour, shows what the application draws under Wayland.
 """
 
+import glob
+import json
 import math
 import os
 import re
@@ -19,9 +21,59 @@ import tempfile
 import time
 import unittest
 
+def _design_file():
+    """The designs the build writes (app/design_export.cpp): KALIMBRA_DESIGN,
+    else the newest of the build folders', which all hold the same designs."""
+    if os.environ.get("KALIMBRA_DESIGN"):
+        return os.environ["KALIMBRA_DESIGN"]
+    root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
+    built = glob.glob(os.path.join(root, "build", "*", "design.json"))
+    if not built:
+        raise RuntimeError("no design.json: build the project first, or set KALIMBRA_DESIGN")
+    return max(built, key=os.path.getmtime)
+
+
+with open(_design_file(), encoding="utf-8") as _file:
+    DESIGN = json.load(_file)
+MAIN_DESIGN, ABOUT_DESIGN = DESIGN["mainWindow"], DESIGN["aboutBox"]
+
+
+def box(name, design=MAIN_DESIGN):
+    """A control's box (left, top, width, height) in its window's client coordinates."""
+    return tuple(design["controls"][name]["box"])
+
+
+def centre(name, design=MAIN_DESIGN):
+    left, top, width, height = box(name, design)
+    return left + width // 2, top + height // 2
+
+
+def command_box(accessible_name):
+    """The box of the command picture a screen reader names so."""
+    for control in MAIN_DESIGN["controls"].values():
+        if control["kind"] == "PictureButton" and control.get("accessibleName") == accessible_name:
+            return tuple(control["box"])
+    raise KeyError(accessible_name)
+
+
+def command(accessible_name):
+    left, top, width, height = command_box(accessible_name)
+    return left + width // 2, top + height // 2
+
+
+def tabs_to(name):
+    """Tab presses from the chart, where the focus starts, to a control."""
+    return MAIN_DESIGN["tabOrder"].index(name)
+
+
+# The patient's fields in their order, and the control that shows each.
+FIELD_NAMES = ("name", "first_name", "birth_date", "exam_date", "sex", "height", "weight",
+               "ideal", "difference", "ratio")
+FIELD_CONTROLS = dict(zip(FIELD_NAMES, MAIN_DESIGN["fields"]))
+
 SCREEN = (1280, 1024)
 SCREEN_CENTRE = (SCREEN[0] // 2, SCREEN[1] // 2)
-WINDOW = (633, 472)
+WINDOW = tuple(MAIN_DESIGN["size"])
 
 
 def centred(size):
@@ -35,13 +87,14 @@ ROOT_COLOUR = (255, 0, 255)
 DESKTOP_COLOUR = (0x20, 0x40, 0xa0)
 # The project's version, which the build hands to every suite.
 VERSION = os.environ.get("KALIMBRA_VERSION", "")
-APP_TITLE = "KALIMBRA ( Version %s )" % VERSION
+APP_TITLE = DESIGN["title"]
 # Matches exactly the main window's title, which the error box bears too.
 TITLE_PATTERN = "^" + re.escape(APP_TITLE) + "$"
 # The main window's controls, in its client coordinates.
-COMPUTE, COPY, PRINT, ABOUT, QUIT = (359, 108), (414, 108), (470, 108), (525, 108), (581, 108)
-NAME_FIELD, SEX_FIELD = (204, 160), (204, 255)
-HEIGHT_FIELD, WEIGHT_FIELD = (200, 280), (200, 305)
+NEW, COMPUTE, COPY, PRINT, ABOUT, QUIT = map(
+    command, ("Nouveau", "Calculer", "Copier", "Imprimer", "A propos", "Quitter"))
+NAME_FIELD, SEX_FIELD, HEIGHT_FIELD, WEIGHT_FIELD = (
+    centre(FIELD_CONTROLS[field]) for field in ("name", "sex", "height", "weight"))
 BINARY = os.environ.get("KALIMBRA_BINARY", "")
 
 
@@ -69,14 +122,15 @@ class Shape:
         return (self.left, self.top, self.right - self.left, self.bottom - self.top)
 
 
-MAIN_WINDOW = Shape((633, 472), 0, 0, 59)
-ABOUT_BOX = Shape((402, 236), 3, 2, 42.5)
+MAIN_WINDOW = Shape(WINDOW, 0, 0, MAIN_DESIGN["cornerEllipse"] / 2)
+ABOUT_BOX = Shape(tuple(ABOUT_DESIGN["size"]), *ABOUT_DESIGN["shapeOrigin"],
+                  ABOUT_DESIGN["cornerEllipse"] / 2)
 ABOUT_BOX_ORIGIN = centred(ABOUT_BOX.size)
 # A point of the about box's bare background, in its client coordinates.
 ABOUT_BACKGROUND = (20, 60)
 # The about box's fading line, in its client coordinates: it changes from one
 # moment to the next.
-FADING_LINE = (8, 152, 377, 25)
+FADING_LINE = box("TextFader1", ABOUT_DESIGN)
 
 
 def poll(condition, timeout, interval=0.02):
@@ -108,16 +162,21 @@ class XServer:
         self.managers = []
 
     def start_manager(self, name):
-        """Starts the compositing manager picom, the window manager openbox or
-        the compositor stand-in and waits until it runs: picom has its window,
-        openbox has run its start-up command, the stand-in has said so."""
-        ready_file = os.path.join(self.runtime, name + "-ready")
+        """Starts the compositing manager picom, the window manager openbox,
+        the compositor stand-in or the clipboard manager stand-in and waits
+        until it runs: picom has its window, openbox has run its start-up
+        command, a stand-in has said so. A stand-in's output is kept in
+        manager_log(name)."""
+        ready_file = self.manager_log(name)
         commands = {
             "picom": ["picom", "--backend", "xrender"],
             "openbox": ["openbox", "--sm-disable", "--startup", "touch " + ready_file],
             "stand-in": [os.environ.get("KALIMBRA_COMPOSITOR_STAND_IN", "compositor_stand_in")],
+            "clipboard-manager": [os.environ.get("KALIMBRA_CLIPBOARD_MANAGER_STAND_IN",
+                                                 "clipboard_manager_stand_in")],
         }
-        output = open(ready_file if name == "stand-in" else os.devnull, "w")
+        stand_in = name in ("stand-in", "clipboard-manager")
+        output = open(ready_file if stand_in else os.devnull, "w")
         self.managers.append(subprocess.Popen(commands[name], env=self.env(), stdout=output,
                                               stderr=subprocess.DEVNULL))
         output.close()
@@ -131,6 +190,9 @@ class XServer:
             return os.path.getsize(ready_file) > 0
         if not poll(running, 10):
             raise RuntimeError(name + " did not start")
+
+    def manager_log(self, name):
+        return os.path.join(self.runtime, name + "-ready")
 
     def window_geometry(self, window):
         """(left, top, width, height) of a window on the screen; left and top may be negative."""
@@ -157,20 +219,37 @@ class XServer:
 
 
 class Screenshot:
-    """The pixels of a PNG of the whole screen."""
+    """The whole screen at one moment, as 8-bit RGB: taken from an X server
+    (Screenshot.of), or read from a PNG of it (Screenshot.from_png), which also
+    tells where something is drawn."""
 
-    def __init__(self, path):
-        self.raw = subprocess.run(["convert", path, "-depth", "8", "rgb:-"], check=True,
-                                  capture_output=True).stdout
+    def __init__(self, raw, drawn=None):
+        self.width, self.height = SCREEN
+        self.raw = raw
+        self.drawn = drawn
+
+    @classmethod
+    def of(cls, x):
+        return cls(subprocess.run(["import", "-window", "root", "-depth", "8", "rgb:-"],
+                                  env=x.env(), capture_output=True, check=True).stdout)
+
+    @classmethod
+    def from_png(cls, path):
+        raw = subprocess.run(["convert", path, "-depth", "8", "rgb:-"], check=True,
+                             capture_output=True).stdout
         # what differs from the colour of the screen's corners
         box = subprocess.run(["convert", path, "-format", "%@", "info:"], check=True,
                              capture_output=True, text=True).stdout
         w, h, x, y = map(int, re.match(r"(\d+)x(\d+)\+(\d+)\+(\d+)", box).groups())
-        self.drawn = (x, y, w, h)
+        return cls(raw, (x, y, w, h))
 
     def pixel(self, x, y):
-        start = (y * SCREEN[0] + x) * 3
+        start = (y * self.width + x) * 3
         return tuple(self.raw[start:start + 3])
+
+    def region(self, left, top, width, height):
+        """Rows of pixels of a rectangle."""
+        return [[self.pixel(left + dx, top + dy) for dx in range(width)] for dy in range(height)]
 
 
 class Weston:
@@ -227,7 +306,7 @@ class Weston:
             path = os.path.join(folder, name)
             if keep:
                 shutil.copyfile(path, keep)
-            return Screenshot(path)
+            return Screenshot.from_png(path)
         finally:
             shutil.rmtree(folder, ignore_errors=True)
 
@@ -384,7 +463,7 @@ class ApplicationTest(unittest.TestCase):
         self.screenshot(path)
         if keep:
             shutil.copyfile(path, keep)
-        return Screenshot(path)
+        return Screenshot.from_png(path)
 
     def window_under(self, sx, sy):
         out = self.x.run("xdotool", "mousemove", str(sx), str(sy), "getmouselocation",
@@ -426,3 +505,50 @@ class ApplicationTest(unittest.TestCase):
         self.keys(*(["Tab"] * tabs))
         self.keys("ctrl+a", "ctrl+c")
         return self.clipboard()
+
+
+class AccessibilityBus:
+    """A private D-Bus session bus and the accessibility bus beside it, as a
+    desktop session starts them for a screen reader; the registry starts on the
+    accessibility bus when a client first asks for it. Programs join them
+    through `env()`."""
+
+    def __init__(self):
+        self.runtime = tempfile.mkdtemp(prefix="kalimbra-a11y-")
+        os.chmod(self.runtime, 0o700)
+        read_end, write_end = os.pipe()
+        self.session = subprocess.Popen(
+            ["dbus-daemon", "--session", "--nofork", "--print-address=%d" % write_end],
+            pass_fds=(write_end,), env=dict(os.environ, XDG_RUNTIME_DIR=self.runtime),
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        with os.fdopen(read_end) as address:
+            self.address = address.readline().strip()
+        self.launcher = subprocess.Popen(
+            ["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
+            env=self.env(), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        if not poll(self.bus_address, 10):
+            self.stop()
+            raise RuntimeError("the accessibility bus did not start")
+
+    def env(self, **extra):
+        """The environment of a program on these buses, with Qt's accessibility
+        on; the accessibility bus's socket lies in the private runtime folder."""
+        env = dict(os.environ, DBUS_SESSION_BUS_ADDRESS=self.address,
+                   XDG_RUNTIME_DIR=self.runtime, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        env.update(extra)
+        return env
+
+    def bus_address(self):
+        """The accessibility bus's address, once the launcher answers for it."""
+        return subprocess.run(
+            ["dbus-send", "--session", "--print-reply=literal", "--dest=org.a11y.Bus",
+             "/org/a11y/bus", "org.a11y.Bus.GetAddress"],
+            env=self.env(), capture_output=True, text=True).stdout.strip()
+
+    def stop(self):
+        for process in (self.launcher, self.session):
+            if process.poll() is None:
+                process.terminate()
+            process.wait(timeout=10)
+        shutil.rmtree(self.runtime, ignore_errors=True)

@@ -13,8 +13,13 @@ import unittest
 
 from kalimbra_e2e import BINARY, VERSION, WINDOW, XServer, poll
 
-MANUAL = os.environ.get("KALIMBRA_MANUAL", "")
-USAGE = "Usage: kalimbra [options]\n"
+# The manual page's sources, English and French.
+MANUALS = [path for path in os.environ.get("KALIMBRA_MANUALS", "").split(":") if path]
+USAGE = "Utilisation : kalimbra [options]\n"
+LICENCE = ("Copyright © 2026 les contributeurs de KALIMBRA\n"
+           "Licence GPLv3+ : GNU GPL version 3 ou ultérieure <https://gnu.org/licenses/gpl.html>.\n"
+           "Ceci est un logiciel libre : vous êtes libre de le modifier et de le redistribuer.\n"
+           "Il n'y a AUCUNE GARANTIE, dans les limites permises par la loi.\n")
 
 
 def headless_env(**extra):
@@ -25,33 +30,35 @@ def headless_env(**extra):
     return env
 
 
-def run_headless(*arguments):
-    return subprocess.run([BINARY, *arguments], env=headless_env(LANG="fr_FR.UTF-8"),
-                          capture_output=True, text=True, timeout=30)
+def run_headless(*arguments, lang="fr_FR.UTF-8"):
+    return subprocess.run([BINARY, *arguments], env=headless_env(LANG=lang),
+                          capture_output=True, text=True, encoding="utf-8", timeout=30)
 
 
 class AnswersWithoutADisplay(unittest.TestCase):
     def test_help_prints_the_usage_on_standard_output(self):
         for option in ("--help", "-h"):
-            with self.subTest(option=option):
-                result = run_headless(option)
-                self.assertEqual((result.returncode, result.stderr), (0, ""))
-                self.assertTrue(result.stdout.startswith(USAGE), result.stdout)
-                self.assertIn("--version", result.stdout)
+            for lang in ("fr_FR.UTF-8", "en_US.UTF-8", "C"):
+                with self.subTest(option=option, lang=lang):
+                    result = run_headless(option, lang=lang)
+                    self.assertEqual((result.returncode, result.stderr), (0, ""))
+                    self.assertTrue(result.stdout.startswith(USAGE), result.stdout)
+                    self.assertIn("-v, --version  Affiche la version et quitte.\n",
+                                  result.stdout)
 
     def test_version_prints_the_name_and_the_number(self):
         for option in ("--version", "-v"):
             with self.subTest(option=option):
                 result = run_headless(option)
                 self.assertEqual((result.returncode, result.stdout, result.stderr),
-                                 (0, "kalimbra %s\n" % VERSION, ""))
+                                 (0, "kalimbra %s\n%s" % (VERSION, LICENCE), ""))
 
     def test_anything_unknown_prints_the_usage_and_fails(self):
         # Status 1, not the platform plugin's abort: nothing tried to reach a display.
-        for arguments, error in ((["--bogus"], "Unknown option 'bogus'."),
-                                 (["-x"], "Unknown option 'x'."),
-                                 (["-display"], "Missing value after '-display'."),
-                                 (["patient.txt"], "Unexpected argument 'patient.txt'.")):
+        for arguments, error in ((["--bogus"], "Option inconnue « --bogus »."),
+                                 (["-x"], "Option inconnue « -x »."),
+                                 (["-display"], "Valeur manquante après « -display »."),
+                                 (["patient.txt"], "Argument inattendu « patient.txt ».")):
             with self.subTest(arguments=arguments):
                 result = run_headless(*arguments)
                 self.assertEqual((result.returncode, result.stdout), (1, ""))
@@ -67,13 +74,18 @@ class AnswersWithoutADisplay(unittest.TestCase):
                 self.assertIn("kalimbra: This application failed to start because no Qt "
                               "platform plugin could be initialized.", result.stderr)
 
-    def test_the_manual_page_documents_every_option_of_the_help(self):
-        with open(MANUAL, encoding="utf-8") as f:
-            manual = f.read().replace("\\-", "-")
+    def test_the_manual_pages_document_every_option_of_the_help(self):
         shown = re.findall(r"^\s+(-\w), (--\w+)", run_headless("--help").stdout, re.M)
         self.assertTrue(shown)
-        for short, long in shown:
-            self.assertRegex(manual, r"(?m)^\.TP\n\\fB%s\\fR, \\fB%s\\fR" % (short, long))
+        self.assertEqual([os.path.basename(path) for path in MANUALS],
+                         ["kalimbra.1.in", "kalimbra.fr.1.in"])
+        for path in MANUALS:
+            with open(path, encoding="utf-8") as f:
+                manual = f.read().replace("\\-", "-")
+            for short, long in shown:
+                with self.subTest(manual=os.path.basename(path), option=long):
+                    self.assertRegex(manual,
+                                     r"(?m)^\.TP\n\\fB%s\\fR, \\fB%s\\fR" % (short, long))
 
 
 class PassesQtsOptionsToQt(unittest.TestCase):

@@ -2,18 +2,25 @@
 # SPDX-FileCopyrightText: 2026 KALIMBRA contributors
 
 """The windows on X11 desktops as people run them: with a compositing manager
-(picom) and with a window manager (openbox), each on its own Xvfb."""
+(picom), with a window manager (openbox) and with a clipboard manager, each on
+its own Xvfb."""
 
+import glob
 import os
 import re
+import subprocess
 import time
 import unittest
 
-from kalimbra_e2e import (ABOUT, ABOUT_BOX, ABOUT_BOX_ORIGIN, APP_TITLE, COMPUTE, COPY,
-                          FADING_LINE, HEIGHT_FIELD, MAIN_WINDOW, ORIGIN, ROOT_COLOUR,
-                          TITLE_PATTERN, Application, ApplicationTest, XServer)
+from kalimbra_e2e import (ABOUT, ABOUT_BACKGROUND, ABOUT_BOX, ABOUT_BOX_ORIGIN, APP_TITLE, COMPUTE, COPY,
+                          FADING_LINE, HEIGHT_FIELD, MAIN_WINDOW, ORIGIN, QUIT, ROOT_COLOUR,
+                          SCREEN_CENTRE, TITLE_PATTERN, Application, ApplicationTest, XServer)
 
 SHOTS = os.environ.get("KALIMBRA_SHOTS", "")
+# The PNG icons the package installs in the icon theme, by size.
+PACKAGE_ICONS = {int(re.search(r"-(\d+)\.png$", path).group(1)): path for path in glob.glob(
+    os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "packaging", "icons",
+                 "kalimbra-*.png"))}
 
 
 def window_depth(test, window):
@@ -163,6 +170,112 @@ class WindowManager(ApplicationTest):
         self.click(*ABOUT)
         about_box = self.modal_window("A propos")
         self.assertEqual(self.titles(about_box), (" A propos", " A propos"))
+
+
+def rgba_pixels(path):
+    raw = subprocess.run(["convert", path, "-depth", "8", "rgba:-"], check=True,
+                         capture_output=True).stdout
+    return [tuple(raw[i:i + 4]) for i in range(0, len(raw), 4)]
+
+
+class WindowIcons(ApplicationTest):
+    """Every window offers the desktop its icon at each size the package
+    installs in the icon theme, each the installed picture."""
+
+    def icons(self, window):
+        """The pictures of a window's _NET_WM_ICON: {size: [(r, g, b, a), ...]}."""
+        out = self.x.run("xprop", "-id", str(window), "-len", "1000000", "-notype", "-f",
+                         "_NET_WM_ICON", "32c", "_NET_WM_ICON")
+        values = [int(v) for v in re.findall(r"\d+", out.partition("=")[2])]
+        pictures, i = {}, 0
+        while i + 2 <= len(values):
+            width, height = values[i:i + 2]
+            self.assertEqual(width, height)
+            pictures[width] = [(v >> 16 & 255, v >> 8 & 255, v & 255, v >> 24)
+                               for v in values[i + 2:i + 2 + width * height]]
+            i += 2 + width * height
+        return pictures
+
+    def offered_sizes(self, window):
+        """The sizes a window offers, once it offers them all."""
+        sizes = self.wait_for(lambda: sorted(self.icons(window)) == sorted(PACKAGE_ICONS)
+                              and sorted(self.icons(window)), timeout=5,
+                              what="every icon size on window %s" % window)
+        return sizes
+
+    def test_the_main_window_offers_each_installed_icon(self):
+        self.assertGreaterEqual(set(PACKAGE_ICONS), {16, 32, 256})
+        (main,) = self.search_windows(TITLE_PATTERN)
+        self.offered_sizes(main)
+        for size, picture in sorted(self.icons(main).items()):
+            with self.subTest(size=size):
+                installed = rgba_pixels(PACKAGE_ICONS[size])
+                self.assertEqual(len(picture), len(installed))
+                # Two renderers of the same master differ only in the
+                # antialiasing of a few edge pixels; a smaller picture blown up
+                # differs on a band along every edge.
+                differing = sum(max(abs(a - b) for a, b in zip(mine, theirs)) > 64
+                                for mine, theirs in zip(picture, installed))
+                self.assertLessEqual(differing, 0.01 * len(picture))
+
+    def test_the_question_the_about_box_and_the_error_box_offer_every_size(self):
+        self.click(*COPY)
+        self.assertEqual(self.offered_sizes(self.modal_window("^Confirmation$")),
+                         sorted(PACKAGE_ICONS))
+        self.keys("Escape")
+        self.wait_until_closed("^Confirmation$")
+        self.click(*ABOUT)
+        self.assertEqual(self.offered_sizes(self.modal_window("A propos")),
+                         sorted(PACKAGE_ICONS))
+        self.x.run("xdotool", "mousemove", str(ABOUT_BOX_ORIGIN[0] + ABOUT_BACKGROUND[0]),
+                   str(ABOUT_BOX_ORIGIN[1] + ABOUT_BACKGROUND[1]), "click", "--delay", "0", "3")
+        self.wait_until_closed("A propos")
+        self.replace_field_text(*HEIGHT_FIELD, "1,5")
+        self.click(*COMPUTE)
+        self.assertEqual(self.offered_sizes(self.modal_window(TITLE_PATTERN)),
+                         sorted(PACKAGE_ICONS))
+
+
+class ClipboardAfterQuit(ApplicationTest):
+    """The summary copied, then Quit: a clipboard manager that speaks the
+    freedesktop convention takes it over as the program ends; without one
+    the clipboard is empty once the program has gone."""
+
+    def answer_yes(self):
+        self.modal_window("^Confirmation$")
+        self.x.run("xdotool", "mousemove", *map(str, SCREEN_CENTRE))
+        self.keys("Return")
+
+    def copy_then_quit(self):
+        """The clipboard's text while the program ran, and its bytes once it ended."""
+        self.click(*COPY)
+        self.answer_yes()
+        copied = self.wait_for(lambda: self.clipboard() if "Rapport" in self.clipboard() else "",
+                               what="the summary on the clipboard")
+        self.click(*QUIT)
+        self.answer_yes()
+        self.app.process.wait(timeout=30)
+        self.assertEqual(self.app.process.returncode, 0)
+        after = subprocess.run(["xclip", "-o", "-selection", "clipboard"], env=self.x.env(),
+                               capture_output=True, timeout=10)
+        return copied, after.stdout
+
+    def test_a_clipboard_manager_keeps_the_summary(self):
+        self.x.start_manager("clipboard-manager")
+        copied, after = self.copy_then_quit()
+        self.assertEqual(after.decode("utf-8"), copied)
+        with open(self.x.manager_log("clipboard-manager")) as log:
+            handed_over = log.read().splitlines()
+        self.assertIn("saved UTF8_STRING %d" % len(copied.encode("utf-8")), handed_over)
+        self.assertEqual(handed_over[-1], "owns CLIPBOARD")
+        # Qt heard the manager's answer, rather than giving up on it
+        self.app.log.seek(0)
+        self.assertNotIn("clipboard manager", self.app.log.read())
+
+    def test_without_a_clipboard_manager_the_summary_goes_with_the_program(self):
+        copied, after = self.copy_then_quit()
+        self.assertTrue(copied.startswith("Nom : BOULIMIC\r\n"), copied)
+        self.assertEqual(after, b"")
 
 
 if __name__ == "__main__":

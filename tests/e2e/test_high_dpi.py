@@ -11,9 +11,9 @@ Each test runs the application twice, each on its own X server.
 
 import unittest
 
-from consultation_screen import Screenshot, edge_width, scaled_up
-from kalimbra_e2e import (ABOUT, ABOUT_BACKGROUND, ABOUT_BOX, TITLE_PATTERN, WINDOW, centred,
-                          poll, start_application)
+from consultation_screen import edge_width, scaled_up
+from kalimbra_e2e import (ABOUT, ABOUT_BACKGROUND, ABOUT_BOX, TITLE_PATTERN, WINDOW, Screenshot,
+                          centred, poll, start_application)
 
 BORDER = (160, 150, 131)  # the flat fields' border
 WHITE = (255, 255, 255)
@@ -86,13 +86,13 @@ class Run:
     def open_about_box(self):
         """Clicks About; returns the box's geometry once it has painted, and a
         screenshot taken before it opened."""
-        before = Screenshot(self.x)
+        before = Screenshot.of(self.x)
         self.x.run("xdotool", "mousemove", *map(str, self.device(self.main_window(), *ABOUT)),
                    "click", "--delay", "0", "1")
         box = self.test.wait_for(lambda: self.app.windows("A propos"), "the about box")[0]
         geometry = self.x.window_geometry(box)
         point = self.device(geometry, *ABOUT_BACKGROUND)
-        self.test.wait_for(lambda: Screenshot(self.x).pixel(*point) != before.pixel(*point),
+        self.test.wait_for(lambda: Screenshot.of(self.x).pixel(*point) != before.pixel(*point),
                            "the about box's first paint")
         return geometry, before
 
@@ -131,7 +131,7 @@ class HighDpiTest(unittest.TestCase):
         self.assertLessEqual(abs(top - centred((width, height))[1]), 2)
 
         for run in (self.normal, self.double):
-            shot, origin = Screenshot(run.x), run.main_window()
+            shot, origin = Screenshot.of(run.x), run.main_window()
             for name, inside, outside, colour in EDGES:
                 with self.subTest(name, scale=run.scale):
                     near_inside, near_outside = run.edge_pixels(origin, inside, outside)
@@ -139,15 +139,15 @@ class HighDpiTest(unittest.TestCase):
                     self.assertNotEqual(shot.pixel(*near_outside), colour)
 
     def test_the_flat_fields_borders_are_twice_as_thick(self):
-        shot, origin = Screenshot(self.double.x), self.double.main_window()
+        shot, origin = Screenshot.of(self.double.x), self.double.main_window()
         for name, point in FIELD_BORDERS:
             with self.subTest(name):
                 rows = self.double.logical_rows(shot, origin, point + (1, 1))
                 self.assertEqual({colour for row in rows for colour in row}, {BORDER})
 
     def test_the_main_window_pictures_are_rendered_at_2x(self):
-        self.assert_sharper_at_2x(Screenshot(self.normal.x), self.normal.main_window(),
-                                  Screenshot(self.double.x), self.double.main_window(),
+        self.assert_sharper_at_2x(Screenshot.of(self.normal.x), self.normal.main_window(),
+                                  Screenshot.of(self.double.x), self.double.main_window(),
                                   MAIN_WINDOW_EDGES)
 
     def test_the_about_box_at_2x(self):
@@ -159,13 +159,13 @@ class HighDpiTest(unittest.TestCase):
 
         # The cut-away strip at the left is three logical pixels wide: what
         # lay there before shows through it.
-        shot = Screenshot(self.double.x)
+        shot = Screenshot.of(self.double.x)
         kept, cut = self.double.edge_pixels(double_box, (ABOUT_STRIP_WIDTH, ABOUT_STRIP_ROW),
                                             (ABOUT_STRIP_WIDTH - 1, ABOUT_STRIP_ROW))
         self.assertEqual(shot.pixel(*cut), behind.pixel(*cut))
         self.assertNotEqual(shot.pixel(*kept), behind.pixel(*kept))
 
-        self.assert_sharper_at_2x(Screenshot(self.normal.x), normal_box, shot, double_box,
+        self.assert_sharper_at_2x(Screenshot.of(self.normal.x), normal_box, shot, double_box,
                                   ABOUT_BOX_EDGES)
 
 

@@ -10,22 +10,13 @@ where each word stands (points from the page's top-left corner).
 """
 
 import datetime
-import html
-import re
-import subprocess
 import unittest
 
-from kalimbra_e2e import COPY, PRINT, SCREEN_CENTRE, TITLE_PATTERN, VERSION, ApplicationTest
-from print_queue import QUEUE, PrintQueue
-
-MM_PER_POINT = 25.4 / 72
-TOLERANCE_MM = 0.3
-JOB_TITLE = " Aperçu avant impression"
-
-CAPTION_X, CAPTION_WIDTH = 62.92, 53.18
-VALUE_X = 134.88
-UNIT_X, UNIT_WIDTH = 156.05, 19.31
-SHEET_CENTRE_X = 56.57 + 135.73 / 2
+from kalimbra_e2e import PRINT, TITLE_PATTERN, VERSION
+from print_queue import QUEUE
+from printed_sheet import (CAPTION_WIDTH, CAPTION_X, JOB_TITLE, SHEET_CENTRE_X, TOLERANCE_MM,
+                           UNIT_WIDTH, UNIT_X, VALUE_X, PrintQueueTest, pdf_info, pdf_pixel,
+                           pdf_words)
 
 
 def sample_texts(exam_date):
@@ -51,78 +42,6 @@ def sample_texts(exam_date):
             + [(text, VALUE_X, y, width, False) for text, y, width in values]
             + [(text, UNIT_X, y, UNIT_WIDTH, False) for text, y in units]
             + [(text, x, y, 0, True) for text, x, y in centred])
-
-
-def pdf_words(pdf):
-    """Each word of the page with its box in millimetres: (text, x0, y0, x1, y1)."""
-    out = subprocess.run(["pdftotext", "-bbox", pdf, "-"], capture_output=True, text=True,
-                         check=True).stdout
-    pattern = (r'<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">'
-               r'(.*?)</word>')
-    return [(html.unescape(m.group(5)),) + tuple(float(v) * MM_PER_POINT for v in m.groups()[:4])
-            for m in re.finditer(pattern, out)]
-
-
-def pdf_pixel(pdf, x_mm, y_mm, dpi=100):
-    """The colour of the page at a point, as poppler renders it."""
-    x, y = round(x_mm / 25.4 * dpi), round(y_mm / 25.4 * dpi)
-    ppm = subprocess.run(["pdftoppm", "-r", str(dpi), "-x", str(x), "-y", str(y), "-W", "1",
-                          "-H", "1", pdf], capture_output=True, check=True).stdout
-    return tuple(ppm[-3:])
-
-
-def pdf_info(pdf):
-    out = subprocess.run(["pdfinfo", pdf], capture_output=True, text=True, check=True).stdout
-    pages = int(re.search(r"^Pages:\s+(\d+)$", out, re.M).group(1))
-    size = re.search(r"^Page size:\s+([\d.]+) x ([\d.]+) pts", out, re.M)
-    return pages, (float(size.group(1)), float(size.group(2)))
-
-
-class PrintQueueTest(ApplicationTest):
-    """The application started against a private print queue of `variant`."""
-
-    variant = "default"
-
-    def setUp(self):
-        self.queue = PrintQueue(self.variant)
-        self.addCleanup(self.queue.stop)
-        self.queue.start()
-        super().setUp()
-
-    def extra_env(self):
-        return self.queue.client_env()
-
-    def answer_confirmation(self, key):
-        self.modal_window("^Confirmation$")
-        self.x.run("xdotool", "mousemove", *map(str, SCREEN_CENTRE))
-        self.keys(key)
-
-    def print_sheet(self):
-        self.click(*PRINT)
-        self.answer_confirmation("Return")
-
-    def copied_text(self):
-        """The text of the box under the pointer, copied with Ctrl+C; pressed
-        again until the box, just mapped, has taken the key."""
-        self.x.run("xdotool", "mousemove", *map(str, SCREEN_CENTRE))
-
-        def copied():
-            self.keys("ctrl+c")
-            return self.clipboard()
-        return self.wait_for(copied, what="the box's text on the clipboard")
-
-    def assert_window_closes(self, window):
-        self.wait_for(lambda: window not in self.search_windows(""), what="the window to close")
-
-    def assert_the_command_has_ended_without_a_message(self):
-        """The main window takes input again and no other window opened: Copy's
-        question is the only new window."""
-        self.click(*COPY)
-        question = self.modal_window("^Confirmation$")
-        self.assertEqual(self.visible_windows(""), [question])
-        self.x.run("xdotool", "mousemove", *map(str, SCREEN_CENTRE))
-        self.keys("Escape")
-        self.assert_window_closes(question)
 
 
 class PrintOnTheDefaultPrinter(PrintQueueTest):

@@ -17,12 +17,12 @@ import select
 import time
 import unittest
 
-from kalimbra_e2e import ABOUT, NAME_FIELD, QUIT, SCREEN_CENTRE, TITLE_PATTERN
+from kalimbra_e2e import ABOUT, NAME_FIELD, QUIT, SCREEN_CENTRE, TITLE_PATTERN, box
 from print_queue import QUEUE
 from print_queue.fake_servers import FakeServer
-from test_print import PrintQueueTest
+from printed_sheet import PrintQueueTest
 
-CHART_TITLE = (272, 142, 340, 30)  # the chart's top strip, where its title stands
+CHART_TITLE = box("Chart1")[:3] + (30,)  # the chart's top strip, where its title stands
 NO_ANSWER = "Le serveur d'impression ne répond pas."
 PRINT_TIME_LIMIT = 30
 # What the error box may take beyond the time limit to show.

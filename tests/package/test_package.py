@@ -40,9 +40,11 @@ ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
 PNG_ICONS = {size: "/usr/share/icons/hicolor/%dx%d/apps/kalimbra.png" % (size, size)
              for size in ICON_SIZES}
 MANUAL = "/usr/share/man/man1/kalimbra.1.gz"
+FRENCH_MANUAL = "/usr/share/man/fr/man1/kalimbra.1.gz"
 COPYRIGHT = "/usr/share/doc/kalimbra/copyright"
 CHANGELOG = "/usr/share/doc/kalimbra/changelog.gz"
-FILES = {BINARY, DESKTOP, METAINFO, SVG_ICON, *PNG_ICONS.values(), MANUAL, COPYRIGHT, CHANGELOG}
+FILES = {BINARY, DESKTOP, METAINFO, SVG_ICON, *PNG_ICONS.values(), MANUAL, FRENCH_MANUAL,
+         COPYRIGHT, CHANGELOG}
 # The installed file and the committed one it is a copy of.
 COPIES = {DESKTOP: "packaging/kalimbra.desktop",
           METAINFO: "packaging/org.example.kalimbra.metainfo.xml",
@@ -189,7 +191,7 @@ class DebianPackage(unittest.TestCase):
         self.assertEqual(self.field("Priority"), "optional")
         self.assertRegex(self.field("Homepage"), r"^https://([\w-]+\.)*example\.org(/|$)")
         self.assertRegex(self.field("Maintainer"), r"^[^<>]+ <[^<>@]+@example\.org>$")
-        self.assertEqual(self.field("Recommends"), "qt6-wayland")
+        self.assertEqual(self.field("Recommends"), "qt6-wayland, cups | cups-client")
         description = self.field("Description")
         self.assertIn("poids idéal", description)
         self.assertIn("ideal weight", description)
@@ -254,21 +256,37 @@ class DebianPackage(unittest.TestCase):
         self.assertTrue(releases)
         self.assertEqual(releases[0].get("version"), VERSION)
 
-    def test_manual_page_documents_the_command_line_of_this_version(self):
-        self.assert_gzip_nine_n(MANUAL)
-        page = run("man", "--warnings", "-l", MANUAL, check=False)
-        self.assertEqual((page.returncode, page.stderr), (0, ""))
-        self.assertRegex(page.stdout, r"kalimbra %s\s+\S+\s+KALIMBRA\(1\)" % re.escape(VERSION))
-        for option in ("--help", "--version", "-platform", "-display", "-style"):
-            self.assertIn(option, page.stdout)
+    def test_manual_pages_document_the_command_line_of_this_version(self):
+        for path, language, printing in ((MANUAL, "en", "PRINTING"),
+                                         (FRENCH_MANUAL, "fr", "IMPRESSION")):
+            with self.subTest(language=language):
+                self.assert_gzip_nine_n(path)
+                page = run("man", "--warnings", "-l", path, check=False)
+                self.assertEqual((page.returncode, page.stderr), (0, ""))
+                self.assertRegex(page.stdout,
+                                 r"kalimbra %s\s+\S+\s+KALIMBRA\(1\)" % re.escape(VERSION))
+                for text in ("--help", "--version", "-platform", "-display", "-style",
+                             "\n" + printing + "\n"):
+                    self.assertIn(text, page.stdout)
+
+    def test_man_finds_the_french_page_under_french_settings(self):
+        for lang, heading in (("fr_FR.UTF-8", "NOM"), ("en_US.UTF-8", "NAME")):
+            with self.subTest(lang=lang):
+                env = dict(os.environ, LANG=lang, LC_ALL=lang, MANPAGER="cat")
+                env.pop("LANGUAGE", None)
+                page = subprocess.run(["man", "kalimbra"], capture_output=True, text=True,
+                                      env=env)
+                self.assertEqual(page.returncode, 0, page.stderr)
+                self.assertIn("\n" + heading + "\n", page.stdout)
 
     def test_installed_binary_answers_version_without_a_display(self):
         env = {name: value for name, value in os.environ.items()
                if name not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
         result = subprocess.run([BINARY, "--version"], env=env, capture_output=True, text=True,
                                 timeout=30)
-        self.assertEqual((result.returncode, result.stdout, result.stderr),
-                         (0, "kalimbra %s\n" % VERSION, ""))
+        self.assertEqual((result.returncode, result.stdout.splitlines()[0], result.stderr),
+                         (0, "kalimbra %s" % VERSION, ""))
+        self.assertIn("Licence GPLv3+", result.stdout)
 
     def test_desktop_entry_is_valid_and_starts_the_installed_binary(self):
         result = run("desktop-file-validate", DESKTOP, check=False)

@@ -17,29 +17,20 @@ import subprocess
 import tempfile
 import time
 
-from kalimbra_e2e import APP_TITLE, ApplicationTest, Application, XServer
+from kalimbra_e2e import (APP_TITLE, FIELD_CONTROLS, Application, ApplicationTest, XServer, box,
+                          command_box, tabs_to)
 
 SUPPRESSIONS = os.environ.get(
     "KALIMBRA_LSAN_SUPPRESSIONS",
     os.path.join(os.path.dirname(os.path.abspath(__file__)), "lsan_suppressions.txt"))
 
-# Client coordinates of the main window's controls (its design table).
-FIELDS = {
-    "name": (152, 150, 105, 20), "first_name": (152, 174, 105, 20),
-    "birth_date": (152, 198, 105, 20), "exam_date": (152, 222, 105, 20),
-    "sex": (152, 246, 105, 19), "height": (152, 270, 105, 20), "weight": (152, 295, 105, 20),
-    "ideal": (152, 320, 105, 19), "difference": (152, 344, 105, 19),
-    "ratio": (152, 368, 105, 19),
-}
-COMMANDS = {
-    "new": (279, 96, 48, 25), "compute": (335, 96, 49, 25), "copy": (390, 96, 48, 25),
-    "print": (446, 96, 48, 25), "about": (501, 96, 48, 25), "quit": (557, 96, 48, 25),
-}
-CHART = (272, 142, 340, 251)
-LINK = (194, 432, 245, 25)
-# Tab presses from the chart to each field.
-TABS = {"height": 2, "weight": 3, "difference": 4, "ratio": 5, "sex": 6, "ideal": 11}
-
+# Client coordinates of the main window's controls, from its design.
+FIELDS = {field: box(control) for field, control in FIELD_CONTROLS.items()}
+COMMANDS = {name: command_box(accessible) for name, accessible in (
+    ("new", "Nouveau"), ("compute", "Calculer"), ("copy", "Copier"), ("print", "Imprimer"),
+    ("about", "A propos"), ("quit", "Quitter"))}
+CHART = box("Chart1")
+LINK = box("AsUrlLabel2")
 
 # Lines of AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer reports.
 REPORT = re.compile(
@@ -317,6 +308,6 @@ class SanitizedApplicationTest(ApplicationTest):
         marker = "kalimbra-robustness-%f" % time.monotonic()
         self.set_clipboard(marker.encode())
         self.click(300, 160)  # the chart takes the focus
-        self.keys(*(["Tab"] * TABS[name]))
+        self.keys(*(["Tab"] * tabs_to(FIELD_CONTROLS[name])))
         self.keys("ctrl+a", "ctrl+c")
         return self.clipboard_after(marker)

@@ -13,7 +13,14 @@
 namespace kalimbra {
 namespace {
 
-constexpr auto kUsageStart = "Usage: kalimbra [options]\n";
+constexpr auto kUsageStart = "Utilisation : kalimbra [options]\n";
+constexpr auto kVersion =
+    "kalimbra " KALIMBRA_VERSION
+    "\n"
+    "Copyright © 2026 les contributeurs de KALIMBRA\n"
+    "Licence GPLv3+ : GNU GPL version 3 ou ultérieure <https://gnu.org/licenses/gpl.html>.\n"
+    "Ceci est un logiciel libre : vous êtes libre de le modifier et de le redistribuer.\n"
+    "Il n'y a AUCUNE GARANTIE, dans les limites permises par la loi.\n";
 
 CommandLineAnswer read(std::initializer_list<const char*> options) {
     QStringList arguments{QStringLiteral("/usr/bin/kalimbra")};
@@ -66,6 +73,7 @@ TEST(CommandLine, HelpGoesToStandardOutputAndEndsWithSuccess) {
         EXPECT_NE(out.find("-h, --help"), std::string::npos) << out;
         EXPECT_NE(out.find("-v, --version"), std::string::npos) << out;
         EXPECT_NE(out.find("-platform"), std::string::npos) << out;
+        EXPECT_NE(out.find("Affiche cette aide et quitte."), std::string::npos) << out;
         EXPECT_EQ(answer.standardError.toStdString(), "");
     }
 }
@@ -76,7 +84,7 @@ TEST(CommandLine, VersionIsTheNameAndTheNumber) {
         const CommandLineAnswer answer = read({"-display", ":1", option});
         EXPECT_FALSE(answer.start);
         EXPECT_EQ(answer.exitCode, 0);
-        EXPECT_EQ(answer.standardOutput.toStdString(), "kalimbra " KALIMBRA_VERSION "\n");
+        EXPECT_EQ(answer.standardOutput.toStdString(), kVersion);
         EXPECT_EQ(answer.standardError.toStdString(), "");
     }
 }
@@ -88,14 +96,17 @@ TEST(CommandLine, RefusesAnythingElseWithTheUsageOnStandardError) {
         const char* error;
     };
     const Refusal cases[] = {
-        {"unknown long option", {"--bogus"}, "Unknown option 'bogus'."},
-        {"unknown short option", {"-x"}, "Unknown option 'x'."},
-        {"short options run together", {"-hv"}, "Unknown option 'hv'."},
-        {"error before help", {"--bogus", "--help"}, "Unknown option 'bogus'."},
-        {"Qt option without its value", {"-platform"}, "Missing value after '-platform'."},
-        {"value given to a flag", {"--version=2"}, "Unexpected value after '--version'."},
-        {"an argument", {"patient.txt"}, "Unexpected argument 'patient.txt'."},
-        {"help after the end of options", {"--", "--help"}, "Unexpected argument '--help'."},
+        {"unknown long option", {"--bogus"}, "Option inconnue « --bogus »."},
+        {"unknown short option", {"-x"}, "Option inconnue « -x »."},
+        {"short options run together", {"-hv"}, "Option inconnue « -hv »."},
+        {"two unknown options", {"-x", "--y=1"}, "Options inconnues : « -x », « --y=1 »."},
+        {"error before help", {"--bogus", "--help"}, "Option inconnue « --bogus »."},
+        {"Qt option without its value", {"-platform"}, "Valeur manquante après « -platform »."},
+        {"value given to a flag", {"--version=2"}, "Valeur inattendue après « --version »."},
+        {"value given to a Qt flag", {"-reverse=1"}, "Valeur inattendue après « -reverse »."},
+        {"an argument", {"patient.txt"}, "Argument inattendu « patient.txt »."},
+        {"a lone dash", {"-"}, "Argument inattendu « - »."},
+        {"help after the end of options", {"--", "--help"}, "Argument inattendu « --help »."},
     };
     for (const Refusal& c : cases) {
         SCOPED_TRACE(c.name);

@@ -140,57 +140,5 @@ TEST(FaderTimeline, OtherTimingsKeepTheSameRules) {
     EXPECT_EQ(faderStateAt(1255, 2, instant), (FaderState{1, 0, 100, 0}));
 }
 
-struct BlendCase {
-    const char* name;
-    int current, previous, progress;
-    int expected;
-};
-
-const BlendCase kBlendCases[] = {
-    {"nothing of the current at 0", 255, 0, 0, 0},
-    {"all of the current at 100", 255, 0, 100, 255},
-    {"white over black at 48", 255, 0, 48, 122},
-    {"black over white at 48", 0, 255, 48, 132},
-    {"each term truncated: white over white dips", 255, 255, 4, 254},
-    {"each term truncated: grey over grey", 101, 101, 50, 100},
-    {"unchanged when both are equal and the terms are whole", 200, 200, 50, 200},
-    {"mid values", 180, 60, 25, 90},
-};
-
-TEST(FaderBlend, EachTermIsTruncatedSeparately) {
-    for (const BlendCase& c : kBlendCases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(blendChannel(c.current, c.previous, c.progress), c.expected);
-    }
-}
-
-TEST(FaderBlend, FramesMixPerPixelAndChannel) {
-    QImage previous(3, 2, QImage::Format_RGB32);
-    QImage current(3, 2, QImage::Format_ARGB32_Premultiplied);
-    previous.fill(qRgb(255, 255, 255));
-    current.fill(qRgb(0, 0, 0));
-    previous.setPixel(1, 0, qRgb(10, 20, 30));
-    current.setPixel(1, 0, qRgb(200, 100, 50));
-    current.setPixel(2, 1, qRgb(255, 0, 255));
-
-    const QImage mixed = blendFrames(previous, current, 48);
-
-    ASSERT_EQ(mixed.size(), QSize(3, 2));
-    EXPECT_EQ(mixed.pixel(0, 0), qRgb(132, 132, 132));
-    EXPECT_EQ(mixed.pixel(1, 0), qRgb(96 + 5, 48 + 10, 24 + 15));
-    EXPECT_EQ(mixed.pixel(2, 1), qRgb(122 + 132, 132, 122 + 132));
-    EXPECT_EQ(qAlpha(mixed.pixel(2, 0)), 255);
-}
-
-TEST(FaderBlend, FramesOfDifferentSizesGiveTheCurrentOne) {
-    QImage previous(4, 4, QImage::Format_RGB32);
-    QImage current(2, 1, QImage::Format_RGB32);
-    previous.fill(qRgb(255, 255, 255));
-    current.fill(qRgb(1, 2, 3));
-    const QImage mixed = blendFrames(previous, current, 50);
-    EXPECT_EQ(mixed.size(), QSize(2, 1));
-    EXPECT_EQ(mixed.pixel(1, 0), qRgb(1, 2, 3));
-}
-
 }  // namespace
 }  // namespace kalimbra

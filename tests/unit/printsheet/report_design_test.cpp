@@ -143,8 +143,10 @@ TEST(ReportDesign, EachFieldHasItsValueBox) {
     ASSERT_EQ(std::size(expected), kPatientFieldCount);
     for (const auto& [field, box] : expected) {
         SCOPED_TRACE(box);
-        EXPECT_STREQ(valueBoxOf(field).name, box);
-        EXPECT_EQ(valueBoxOf(field).kind, ReportKind::ValueLabel);
+        const ReportElement* element = findReportElement(box);
+        ASSERT_NE(element, nullptr);
+        EXPECT_EQ(element->kind, ReportKind::ValueLabel);
+        EXPECT_EQ(element->field, field);
     }
 }
 

@@ -24,33 +24,66 @@ QImage frameOf(QWidget* widget) {
 
 // The mix the line must show: each channel (current × p) div 100 +
 // (previous × (100 − p)) div 100, written out here on its own.
-QImage expectedMix(const QImage& previous, const QImage& current, int p) {
-    QImage mix(current.size(), QImage::Format_RGB32);
-    for (int y = 0; y < mix.height(); ++y) {
-        for (int x = 0; x < mix.width(); ++x) {
-            const QRgb a = previous.pixel(x, y);
-            const QRgb b = current.pixel(x, y);
-            mix.setPixel(x, y,
-                         qRgb(qRed(b) * p / 100 + qRed(a) * (100 - p) / 100,
-                              qGreen(b) * p / 100 + qGreen(a) * (100 - p) / 100,
-                              qBlue(b) * p / 100 + qBlue(a) * (100 - p) / 100));
+QRgb exactMix(QRgb previous, QRgb current, int p) {
+    return qRgb(qRed(current) * p / 100 + qRed(previous) * (100 - p) / 100,
+                qGreen(current) * p / 100 + qGreen(previous) * (100 - p) / 100,
+                qBlue(current) * p / 100 + qBlue(previous) * (100 - p) / 100);
+}
+
+// The pixels where two frames differ.
+QRect differenceOf(const QImage& one, const QImage& other) {
+    QRect differs;
+    for (int y = 0; y < one.height(); ++y) {
+        for (int x = 0; x < one.width(); ++x) {
+            if (one.pixel(x, y) != other.pixel(x, y)) {
+                differs |= QRect(x, y, 1, 1);
+            }
         }
     }
-    return mix;
+    return differs;
+}
+
+// A fade frame is the exact mix wherever the two renderings differ; the
+// pixels around that, which both share, keep their value, where the mix
+// would darken them by at most one level.
+void checkFadeFrame(const QImage& frame, const QImage& previous, const QImage& current, int p) {
+    const QRect mixed = differenceOf(previous, current);
+    QVERIFY(!mixed.isEmpty());
+    for (int y = 0; y < frame.height(); ++y) {
+        for (int x = 0; x < frame.width(); ++x) {
+            const QRgb actual = frame.pixel(x, y);
+            const QRgb exact = exactMix(previous.pixel(x, y), current.pixel(x, y), p);
+            const QRgb expected = mixed.contains(x, y) ? exact : current.pixel(x, y);
+            const bool withinALevel = qAbs(qRed(actual) - qRed(exact)) <= 1 &&
+                                      qAbs(qGreen(actual) - qGreen(exact)) <= 1 &&
+                                      qAbs(qBlue(actual) - qBlue(exact)) <= 1;
+            if (actual != expected || !withinALevel) {
+                QFAIL(
+                    qPrintable(QStringLiteral("pixel %1, %2 at %3 %: #%4 instead of #%5 (mix #%6)")
+                                   .arg(x)
+                                   .arg(y)
+                                   .arg(p)
+                                   .arg(actual, 8, 16, QLatin1Char('0'))
+                                   .arg(expected, 8, 16, QLatin1Char('0'))
+                                   .arg(exact, 8, 16, QLatin1Char('0'))));
+            }
+        }
+    }
 }
 
 // The pixels where a frame differs from the bare background.
 QRect inkOf(const QImage& frame, const QImage& background) {
-    QRect ink;
-    for (int y = 0; y < frame.height(); ++y) {
-        for (int x = 0; x < frame.width(); ++x) {
-            if (frame.pixel(x, y) != background.pixel(x, y)) {
-                ink |= QRect(x, y, 1, 1);
-            }
-        }
-    }
-    return ink;
+    return differenceOf(frame, background);
 }
+
+// Counts the paint events of the widgets it watches.
+struct PaintCounter : QObject {
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+};
 
 // A widget in one plain colour.
 class Swatch : public QWidget {
@@ -121,11 +154,50 @@ private slots:
         QVERIFY(second != first && second != background);
 
         m_now = 1000 + 5;
-        QCOMPARE(frameOf(m_fader), expectedMix(background, first, 4));
+        checkFadeFrame(frameOf(m_fader), background, first, 4);
         m_now = 1000 + 1975 + 11 * 30;
         const QImage half = frameOf(m_fader);
-        QCOMPARE(half, expectedMix(first, second, 48));
+        checkFadeFrame(half, first, second, 48);
         QVERIFY(half != first && half != second);
+    }
+
+    // Frame after frame, a fade and the line held after it are what a line
+    // composed afresh at each moment shows: the frame kept between steps
+    // carries nothing over, and the held line is the line's own rendering.
+    void framesKeptBetweenStepsAreFramesComposedAfresh() {
+        for (std::int64_t at = 1975 - 30; at <= 1975 + 24 * 30 + 60; at += 30) {
+            m_now = 1000 + at;
+            const QImage kept = frameOf(m_fader);
+            TProposForm afresh([this] { return m_now; }, 1000, nullptr);
+            auto* line = afresh.findChild<TextFader*>(QStringLiteral("TextFader1"));
+            QCOMPARE(kept, frameOf(line));
+        }
+        QCOMPARE(m_fader->state().progress, 100);
+    }
+
+    // A step repaints only where the line changes: the credit above it and
+    // the e-mail row, whose boxes touch the line's, are not repainted.
+    void stepsRepaintNoneOfTheWidgetsAroundTheLine() {
+        m_box->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_box.get()));
+        m_now = 1000 + 1975 - 10;
+        QTest::qWait(50);
+        PaintCounter line;
+        PaintCounter around;
+        m_fader->installEventFilter(&line);
+        for (const char* name : {"Label2", "Label1", "AsUrlLabel2"}) {
+            QWidget* neighbour = m_box->findChild<QWidget*>(QString::fromLatin1(name));
+            QVERIFY(neighbour->geometry().intersects(m_fader->geometry()));
+            neighbour->installEventFilter(&around);
+        }
+        QSignalSpy steps(m_timer, &QTimer::timeout);
+        for (int step = 0; step < 4; ++step) {
+            m_now += 30;
+            QVERIFY(steps.wait(1000));
+            QTest::qWait(10);
+        }
+        QVERIFY(line.paints >= 4);
+        QCOMPARE(around.paints, 0);
     }
 
     // The line is centred horizontally, (box height − text height) div 2 below
@@ -194,20 +266,12 @@ private slots:
     void eachStepRepaintsTheLine() {
         m_box->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_box.get()));
-        int paints = 0;
-        struct Counter : QObject {
-            int* paints;
-            explicit Counter(int* p) : paints(p) {}
-            bool eventFilter(QObject*, QEvent* event) override {
-                *paints += event->type() == QEvent::Paint;
-                return false;
-            }
-        } counter(&paints);
+        PaintCounter counter;
         m_fader->installEventFilter(&counter);
         QSignalSpy steps(m_timer, &QTimer::timeout);
         m_now = 1000 + 35;
         QVERIFY(steps.wait(1000));
-        QTRY_VERIFY(paints > 0);
+        QTRY_VERIFY(counter.paints > 0);
         m_fader->removeEventFilter(&counter);
     }
 

@@ -19,6 +19,7 @@
 #include "about/propos.h"
 #include "about/propos_design.h"
 #include "components/accessibility.h"
+#include "components/flat_combo_box.h"
 #include "mainwindow/principal.h"
 #include "tests/widgets/support/modal_answer.h"
 #include "tests/widgets/support/regional_fixtures.h"
@@ -178,7 +179,8 @@ private slots:
                    "19,05");
         addControl("Edit12", R::EditableText, "Rapport actuel / idéal", Value, "1,30358565737052");
         addCommand("Image5", "Nouveau");
-        addCommand("Image10", "Calculer");
+        addControl("Image10", R::Button, "Calculer", Description,
+                   "Raccourcis clavier : F9 ou Ctrl+Entrée", true);
         addCommand("Image9", "Copier");
         addCommand("Image11", "Imprimer");
         addCommand("Image7", "A propos");
@@ -189,7 +191,10 @@ private slots:
                    "ACTUEL : 81,8 ; IDEAL : 62,75");
         addControl("Label3D4", R::StaticText, "KALimbra");
         addControl("Label21", R::StaticText, "Calcul du poids idéal");
-        addControl("Label7", R::StaticText, "Taille");
+        addControl("Label2", R::StaticText, "Nom");
+        addControl("Label7", R::StaticText, "Taille en centimètres");
+        addControl("Label8", R::StaticText, "Poids actuel en kilogrammes");
+        addControl("Label12", R::StaticText, "kg");
         addControl("Label29", R::StaticText, "Calculer");
         addControl("Image6", R::Graphic, "");
     }
@@ -212,19 +217,39 @@ private slots:
 
     void aboutBoxControls() { checkControl(m_about.get()); }
 
-    // Qt's own pick-list interface gives the selected item as the name on
-    // Linux; screen readers there take the field's label from the caption
-    // whose buddy the field is.
-    void thePickListSaysItsCaptionAndItsChoice() {
-        auto* list = m_form->findChild<QWidget*>("FlatComboBox1");
+    // Named after its caption; its choice is its value and its text, where a
+    // screen reader reads a pick list's value; below it, the list of its
+    // items with the chosen one selected.
+    void thePickListSaysItsCaptionItsChoiceAndItsItems() {
+        auto* list = m_form->findChild<FlatComboBox*>("FlatComboBox1");
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(list);
         QCOMPARE(accessible->role(), QAccessible::ComboBox);
-        QCOMPARE(accessible->text(QAccessible::Value), QStringLiteral("Masculin"));
-        QStringList heard{accessible->text(QAccessible::Name)};
-        for (const auto& [label, relation] : accessible->relations(QAccessible::Label)) {
-            heard << label->text(QAccessible::Name);
+        QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Sexe"));
+        QVERIFY(accessible->state().expandable);
+        QVERIFY(accessible->state().collapsed);
+        QCOMPARE(accessible->childCount(), 1);
+        QAccessibleInterface* items = accessible->child(0);
+        QCOMPARE(items->role(), QAccessible::List);
+        QCOMPARE(accessible->indexOfChild(items), 0);
+        const struct {
+            int choice;
+            const char* text;
+        } choices[] = {{0, "Masculin"}, {1, "Féminin"}, {-1, ""}};
+        for (const auto& [choice, text] : choices) {
+            list->setCurrentIndex(choice);
+            const QString shown = QString::fromUtf8(text);
+            QCOMPARE(accessible->text(QAccessible::Value), shown);
+            QAccessibleTextInterface* value = accessible->textInterface();
+            QVERIFY(value != nullptr);
+            QCOMPARE(value->text(0, value->characterCount()), shown);
+            QCOMPARE(value->cursorPosition(), shown.size());
+            QCOMPARE(items->childCount(), 2);
+            for (int item = 0; item < items->childCount(); ++item) {
+                QAccessibleInterface* entry = items->child(item);
+                QCOMPARE(entry->text(QAccessible::Name), list->itemText(item));
+                QCOMPARE(bool(entry->state().selected), item == choice);
+            }
         }
-        QVERIFY2(heard.contains(QStringLiteral("Sexe")), qPrintable(heard.join(u'|')));
     }
 
     void theWindowsAreAWindowAndADialog() {
@@ -261,6 +286,41 @@ private slots:
                 }
             }
         }
+    }
+
+    // A screen reader reads a line in the runs of attributes it is made of:
+    // each field's text, and the pick list's, is one run over all of it.
+    void aFieldsTextIsOneAttributeRun_data() {
+        QTest::addColumn<QString>("object");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("first name") << "Edit4"
+                                    << "Maxime";
+        QTest::newRow("birth date") << "MaskEdit1"
+                                    << "17/06/77";
+        QTest::newRow("height") << "Edit2"
+                                << "167";
+        QTest::newRow("ratio") << "Edit12"
+                               << "1,30358565737052";
+        QTest::newRow("sex") << "FlatComboBox1"
+                             << "Masculin";
+    }
+
+    void aFieldsTextIsOneAttributeRun() {
+        QFETCH(QString, object);
+        QFETCH(QString, text);
+        QAccessibleTextInterface* field = accessibleChild(m_form.get(), object)->textInterface();
+        QVERIFY(field != nullptr);
+        QCOMPARE(field->text(0, field->characterCount()), text);
+        for (int offset = 0; offset < text.size(); ++offset) {
+            int start = -1;
+            int end = -1;
+            field->attributes(offset, &start, &end);
+            QCOMPARE(std::pair(start, end), std::pair(0, int(text.size())));
+        }
+        int start = -1;
+        int end = -1;
+        QCOMPARE(field->textAtOffset(int(text.size()) - 1, QAccessible::LineBoundary, &start, &end),
+                 text);
     }
 
     void readOnlyFieldsSaySo_data() {

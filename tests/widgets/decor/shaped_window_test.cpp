@@ -52,6 +52,7 @@ private slots:
         QCOMPARE(window.mask(), shapeOf(kWindowSize).region);
         QVERIFY(!window.testAttribute(Qt::WA_TranslucentBackground));
         QVERIFY(window.picture->outline().isEmpty());
+        QVERIFY(window.picture->isOpaque());
         const QImage image = window.painted();
         QCOMPARE(image.pixel(0, 0), kRed);
         QCOMPARE(image.pixel(30, 20), kRed);
@@ -61,6 +62,7 @@ private slots:
         Window window(ShapeMode::Translucent);
         QCOMPARE(window.mask(), shapeOf(kWindowSize).region);  // the input shape
         QVERIFY(window.testAttribute(Qt::WA_TranslucentBackground));
+        QVERIFY(window.picture->isOpaque());
         const QImage image = window.painted();
         QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
         QCOMPARE(qAlpha(image.pixel(63, 43)), 0);

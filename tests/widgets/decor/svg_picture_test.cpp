@@ -129,11 +129,14 @@ private slots:
                  "run with the two-screen offscreen configuration of this folder");
     }
 
+    // Opaque or not, replayed at each paint or drawn from its own rendering,
+    // the picture shows the same pixels in the same place.
     void placement_data() {
         QTest::addColumn<QString>("screen");
         QTest::addColumn<QSize>("box");
         QTest::addColumn<bool>("centred");
         QTest::addColumn<QPoint>("origin");
+        QTest::addColumn<bool>("opaque");
         const struct {
             const char* name;
             QSize box;
@@ -147,10 +150,14 @@ private slots:
             {"centred, one pixel wider and taller", {11, 9}, true, {0, 0}},
             {"centred, clipped to a smaller box", {8, 6}, true, {-1, -1}},
         };
-        for (const char* screen : {"plain", "double"}) {
-            for (const auto& row : rows) {
-                QTest::addRow("%s, %s", screen, row.name)
-                    << QString::fromLatin1(screen) << row.box << row.centred << row.origin;
+        for (const bool opaque : {false, true}) {
+            for (const char* screen : {"plain", "double"}) {
+                for (const auto& row : rows) {
+                    QTest::addRow("%s, %s, %s", opaque ? "opaque" : "with transparency", screen,
+                                  row.name)
+                        << QString::fromLatin1(screen) << row.box << row.centred << row.origin
+                        << opaque;
+                }
             }
         }
     }
@@ -160,10 +167,12 @@ private slots:
         QFETCH(QSize, box);
         QFETCH(bool, centred);
         QFETCH(QPoint, origin);
+        QFETCH(bool, opaque);
         Host host;
         auto* picture = new SvgPicture(kFixture, kFixtureSize, &host);
         picture->setGeometry(QRect(kPictureAt, box));
         picture->setCentred(centred);
+        picture->setOpaque(opaque);
         host.showOn(screen);
         QCOMPARE(picture->pictureOrigin(), origin);
         checkGrab(host, *picture, origin, screen == "double" ? 2.0 : 1.0);
@@ -182,10 +191,18 @@ private slots:
         QCOMPARE(host.grab().toImage().pixel(9, 2), 0xFF00FF00);
     }
 
+    void rendersAgainWhenTheRatioChanges_data() {
+        QTest::addColumn<bool>("opaque");
+        QTest::newRow("with transparency") << false;
+        QTest::newRow("opaque") << true;
+    }
+
     void rendersAgainWhenTheRatioChanges() {
+        QFETCH(bool, opaque);
         Host host;
         auto* picture = new SvgPicture(kFixture, kFixtureSize, &host);
         picture->setGeometry(QRect(kPictureAt, kFixtureSize));
+        picture->setOpaque(opaque);
         host.showOn("plain");
         checkGrab(host, *picture, {0, 0}, 1.0);
         host.showOn("double");
@@ -194,31 +211,39 @@ private slots:
         checkGrab(host, *picture, {0, 0}, 1.0);
     }
 
-    // The icon holds one picture, drawn at the ratio it was asked for: every
-    // device pixel of the fixture where it lies wholly inside one area.
-    void iconIsDrawnOnceAtItsRatio_data() {
-        QTest::addColumn<qreal>("ratio");
-        QTest::newRow("ratio 1") << 1.0;
-        QTest::newRow("ratio 2") << 2.0;
-    }
-
-    void iconIsDrawnOnceAtItsRatio() {
-        QFETCH(qreal, ratio);
-        const QIcon icon = kalimbra::pictureIcon(kFixture, kFixtureSize, ratio);
-        QCOMPARE(icon.availableSizes().size(), 1);
-        const QImage image =
-            icon.pixmap(kFixtureSize, ratio).toImage().convertToFormat(QImage::Format_ARGB32);
-        QCOMPARE(image.size(), kFixtureSize * ratio);
-        int checked = 0;
-        for (int y = 0; y < image.height(); ++y) {
-            for (int x = 0; x < image.width(); ++x) {
-                if (const std::optional<QRgb> expected = fixturePixel(x, y, ratio)) {
-                    QCOMPARE(image.pixel(x, y), *expected);
-                    ++checked;
+    // The icon holds one picture for each size asked for, each drawn at its
+    // size: every pixel of the fixture where it lies wholly inside one area.
+    void iconHoldsOnePictureDrawnAtEachSize() {
+        const QSize sizes[] = {kFixtureSize, kFixtureSize * 2, kFixtureSize * 3};
+        const QIcon icon = kalimbra::pictureIcon(kFixture, sizes);
+        QCOMPARE(icon.availableSizes(), QList<QSize>(std::begin(sizes), std::end(sizes)));
+        for (const QSize size : sizes) {
+            const qreal ratio = size.width() / qreal(kFixtureSize.width());
+            const QImage image =
+                icon.pixmap(size, 1.0).toImage().convertToFormat(QImage::Format_ARGB32);
+            QCOMPARE(image.size(), size);
+            int checked = 0;
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    if (const std::optional<QRgb> expected = fixturePixel(x, y, ratio)) {
+                        QCOMPARE(image.pixel(x, y), *expected);
+                        ++checked;
+                    }
                 }
             }
+            QVERIFY(checked > image.width() * image.height() / 2);
         }
-        QVERIFY(checked > image.width() * image.height() / 2);
+    }
+
+    // A window icon goes to the desktop in device pixels: asked at a scale of 3
+    // for its pictures, as Qt's X11 backend asks, it hands each one over as drawn.
+    void iconHandsItsPicturesOverUnscaledAtAnyRatio() {
+        const QSize sizes[] = {kFixtureSize, kFixtureSize * 2};
+        const QIcon icon = kalimbra::pictureIcon(kFixture, sizes);
+        for (const QSize size : sizes) {
+            QCOMPARE(icon.pixmap(size, 3.0).size(), size);
+        }
+        QCOMPARE(icon.pixmap(kFixtureSize * 4, 1.0).size(), kFixtureSize * 2);
     }
 
     void passesMousePressesToItsParent_data() {

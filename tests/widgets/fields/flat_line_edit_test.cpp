@@ -125,6 +125,19 @@ std::pair<bool, Qt::DropAction> drop(FlatLineEdit* field, const QString& text) {
     return {dropped.isAccepted(), dropped.dropAction()};
 }
 
+// A paste's columns: the field, the way it pastes, its text and selection
+// before, the clipboard, the text after, and `outcome`, a whole number.
+void addPasteColumns(const char* outcome) {
+    QTest::addColumn<FieldKind>("kind");
+    QTest::addColumn<PastePath>("path");
+    QTest::addColumn<QString>("initial");
+    QTest::addColumn<int>("selectionStart");
+    QTest::addColumn<int>("selectionLength");
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<int>(outcome);
+}
+
 }  // namespace
 
 class FlatLineEditTest : public QObject {
@@ -384,14 +397,7 @@ void FlatLineEditTest::keyboardEntrySelectsAll() {
 }
 
 void FlatLineEditTest::pasteTakesTheFirstLine_data() {
-    QTest::addColumn<FieldKind>("kind");
-    QTest::addColumn<PastePath>("path");
-    QTest::addColumn<QString>("initial");
-    QTest::addColumn<int>("selectionStart");
-    QTest::addColumn<int>("selectionLength");
-    QTest::addColumn<QString>("clipboard");
-    QTest::addColumn<QString>("expected");
-    QTest::addColumn<int>("caret");
+    addPasteColumns("caret");
     const auto text = FieldKind::Text;
     const auto number = FieldKind::Number;
     QTest::newRow("Ctrl+V, CR LF into an empty name")
@@ -488,14 +494,7 @@ constexpr int kLimit = FlatLineEdit::kMaxTextLength;
 // A paste beyond the limit beeps once and puts in its first part up to the
 // limit, in place of the selection or at the caret; one that fits is whole.
 void FlatLineEditTest::aPasteBeyondTheLimitKeepsItsFirstPart_data() {
-    QTest::addColumn<FieldKind>("kind");
-    QTest::addColumn<PastePath>("path");
-    QTest::addColumn<QString>("initial");
-    QTest::addColumn<int>("selectionStart");
-    QTest::addColumn<int>("selectionLength");
-    QTest::addColumn<QString>("clipboard");
-    QTest::addColumn<QString>("expected");
-    QTest::addColumn<int>("beeps");
+    addPasteColumns("beeps");
     const auto text = FieldKind::Text;
     const auto number = FieldKind::Number;
     const QString limitOfA(kLimit, u'a');

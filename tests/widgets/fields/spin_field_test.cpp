@@ -75,6 +75,8 @@ class SpinFieldTest : public QObject {
 private slots:
     void keystrokeFilter_data();
     void keystrokeFilter();
+    void keypadDecimalKeyTypesTheSeparator_data();
+    void keypadDecimalKeyTypesTheSeparator();
     void controlKeysWork();
     void pasteIsNotFiltered();
     void wheelStepsOnlyWithTheFocus_data();
@@ -138,6 +140,47 @@ void SpinFieldTest::keystrokeFilter() {
     QCOMPARE(field->text(), expected);
     QCOMPARE(rejected.count(), beeps);
     QCOMPARE(returnPressed.count(), 0);
+}
+
+// The keypad's decimal key gives '.' under most layouts, ',' under some.
+void SpinFieldTest::keypadDecimalKeyTypesTheSeparator_data() {
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<Settings>("settings");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("expected");
+    const Settings fr = Settings::French;
+    const Settings en = Settings::English;
+    QTest::newRow("weight, French: the keypad's point")
+        << Kind::Decimal << fr << int(Qt::Key_Period) << "72,4";
+    QTest::newRow("weight, French: the keypad's comma")
+        << Kind::Decimal << fr << int(Qt::Key_Comma) << "72,4";
+    QTest::newRow("weight, English: the keypad's point")
+        << Kind::Decimal << en << int(Qt::Key_Period) << "72.4";
+    QTest::newRow("weight, English: the keypad's comma")
+        << Kind::Decimal << en << int(Qt::Key_Comma) << "72.4";
+    QTest::newRow("height, French: as any separator typed")
+        << Kind::Whole << fr << int(Qt::Key_Period) << "72,4";
+}
+
+void SpinFieldTest::keypadDecimalKeyTypesTheSeparator() {
+    QFETCH(Kind, kind);
+    QFETCH(Settings, settings);
+    QFETCH(int, key);
+    QFETCH(QString, expected);
+    const std::unique_ptr<SpinField> field = makeField(kind, settings);
+    QSignalSpy rejected(field.get(), &FlatLineEdit::testHookKeyRejected);
+    const QString shown = key == Qt::Key_Period ? QStringLiteral(".") : QStringLiteral(",");
+    for (const auto& [k, text] : {std::pair{Qt::Key_7, "7"}, std::pair{Qt::Key_2, "2"}}) {
+        QTest::keyClick(field.get(), k, Qt::KeypadModifier);
+        QCOMPARE(field->text().right(1), QString::fromLatin1(text));
+    }
+    QTest::sendKeyEvent(QTest::Click, field.get(), Qt::Key(key), shown, Qt::KeypadModifier);
+    QTest::keyClick(field.get(), Qt::Key_4, Qt::KeypadModifier);
+    QCOMPARE(field->text(), expected);
+    QCOMPARE(rejected.count(), 0);
+    // One edit of the user's, which Undo takes back as typing.
+    QTest::keyClick(field.get(), Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(field->text().size() < expected.size());
 }
 
 void SpinFieldTest::controlKeysWork() {

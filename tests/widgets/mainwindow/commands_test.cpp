@@ -58,14 +58,12 @@ void answerConfirmation(Answer answer, QString* message = nullptr) {
 // A report form that records what the Print command hands it.
 class RecordingReport : public ReportForm {
 public:
-    QList<std::pair<PatientField, QString>> values;
+    PatientSheet texts;
     int prints = 0;
     PrintFailureHandler onFailure;
 
-    void setValueText(PatientField field, const QString& text) override {
-        values.append({field, text});
-    }
-    void print(PrintFailureHandler handler) override {
+    void print(const PatientSheet& sheet, PrintFailureHandler handler) override {
+        texts = sheet;
         ++prints;
         onFailure = std::move(handler);
     }
@@ -194,21 +192,23 @@ private slots:
         QVERIFY(QGuiApplication::clipboard()->text().contains("Poids actuel : 81,8 kg"));
     }
 
-    void printHandsTheTenTextsInOrderAfterYes() {
+    void printHandsTheTenTextsAfterYes() {
         m_form->findChild<DateMaskEdit*>("MaskEdit1")->setDateText("1/2/3");
         QString message;
         answerConfirmation(Answer::Yes, &message);
         m_form->Image11Click();
         QCOMPARE(message, kPrintQuestion);
-        using Field = PatientField;
-        const QList<std::pair<PatientField, QString>> expected = {
-            {Field::Name, "BOULIMIC"},      {Field::FirstName, "Maxime"},
-            {Field::BirthDate, " 1/ 2/ 3"}, {Field::ExamDate, "05/03/24"},
-            {Field::Sex, "Masculin"},       {Field::Height, "167"},
-            {Field::Weight, "81,8"},        {Field::IdealWeight, "62,75"},
-            {Field::Difference, "19,05"},   {Field::Ratio, "1,30358565737052"},
+        const PatientSheet& texts = m_report.texts;
+        const std::pair<const std::string&, const char*> expected[] = {
+            {texts.NameText, "BOULIMIC"},      {texts.FirstNameText, "Maxime"},
+            {texts.BirthDateText, " 1/ 2/ 3"}, {texts.ExamDateText, "05/03/24"},
+            {texts.SexText, "Masculin"},       {texts.HeightText, "167"},
+            {texts.WeightText, "81,8"},        {texts.IdealWeightText, "62,75"},
+            {texts.DifferenceText, "19,05"},   {texts.RatioText, "1,30358565737052"},
         };
-        QCOMPARE(m_report.values, expected);
+        for (const auto& [text, shown] : expected) {
+            QCOMPARE(text, std::string(shown));
+        }
         QCOMPARE(m_report.prints, 1);
     }
 
@@ -233,7 +233,6 @@ private slots:
     void printAnsweredNoDoesNothing() {
         answerConfirmation(Answer::No);
         m_form->Image11Click();
-        QCOMPARE(m_report.values.size(), 0);
         QCOMPARE(m_report.prints, 0);
     }
 

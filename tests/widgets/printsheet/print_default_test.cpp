@@ -38,10 +38,9 @@ private slots:
         BarSeries main;
         addSampleBars(main);
         TQuickReportImage report(&main, frenchSettings());
-        fillSampleValues(report);
         const int before = jobsTakenByTheScheduler();
         const PrintTraceCounter traces;
-        QCOMPARE(printAndWait(report), QString());
+        QCOMPARE(printAndWait(report, sampleSheet()), QString());
         // The job is handed over when the print ends, and only then traced.
         QCOMPARE(jobsTakenByTheScheduler(), before + 1);
         QCOMPARE(traces.count(), 1);
@@ -82,10 +81,10 @@ private slots:
         BarSeries main;
         addSampleBars(main);
         TQuickReportImage report(&main, frenchSettings());
-        fillSampleValues(report);
         const int before = static_cast<int>(capturedJobs().size());
-        report.print({});
-        setBoxText(report, "QRLabel2", QStringLiteral("AUTRE"));
+        report.print(sampleSheet(), {});
+        // Texts taken during the print change nothing of its sheet.
+        report.print(sampleSheet(PatientField::Name, QStringLiteral("AUTRE")), {});
         main.clear();
         QTRY_VERIFY_WITH_TIMEOUT(!report.isPrinting(), 60000);
         QTRY_COMPARE_WITH_TIMEOUT(capturedJobs().size(), before + 1, 15000);
@@ -101,9 +100,9 @@ private slots:
         TQuickReportImage report(&main, frenchSettings());
         const int before = jobsTakenByTheScheduler();
         int failures = 0;
-        report.print([&](const QString&) { ++failures; });
+        report.print({}, [&](const QString&) { ++failures; });
         QVERIFY(report.isPrinting());
-        report.print([&](const QString&) { ++failures; });
+        report.print({}, [&](const QString&) { ++failures; });
         QTRY_VERIFY_WITH_TIMEOUT(!report.isPrinting(), 60000);
         QCOMPARE(failures, 0);
         QCOMPARE(jobsTakenByTheScheduler(), before + 1);
@@ -117,10 +116,9 @@ private slots:
         BarSeries main;
         addSampleBars(main);
         TQuickReportImage report(&main, frenchSettings());
-        fillSampleValues(report);
         const int before = static_cast<int>(capturedJobs().size());
-        QCOMPARE(printAndWait(report), QString());
-        QCOMPARE(printAndWait(report), QString());
+        QCOMPARE(printAndWait(report, sampleSheet()), QString());
+        QCOMPARE(printAndWait(report, sampleSheet()), QString());
         QTRY_COMPARE_WITH_TIMEOUT(capturedJobs().size(), before + 2, 15000);
         const QList<CapturedJob> jobs = capturedJobs();
         const QImage first = pdfPicture(jobs[before].pdf, 50);
@@ -151,7 +149,7 @@ private slots:
         TQuickReportImage report(&main, frenchSettings());
         const int before = jobsTakenByTheScheduler();
         QCOMPARE(::kill(schedulerPid(), SIGSTOP), 0);
-        report.print({});
+        report.print({}, {});
         QTest::qWait(3000);
         const bool printing = report.isPrinting();
         QCOMPARE(::kill(schedulerPid(), SIGCONT), 0);
@@ -165,7 +163,7 @@ private slots:
         BarSeries main;
         TQuickReportImage report(&main, frenchSettings(), {std::chrono::seconds(3)});
         QCOMPARE(::kill(schedulerPid(), SIGSTOP), 0);
-        const QString message = printAndWait(report, 15000);
+        const QString message = printAndWait(report, {}, 15000);
         QCOMPARE(::kill(schedulerPid(), SIGCONT), 0);
         QCOMPARE(message, QStringLiteral("Le serveur d'impression ne répond pas"));
     }

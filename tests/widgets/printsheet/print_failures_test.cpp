@@ -142,7 +142,7 @@ private slots:
             const EventLoopWatch loop;
             QElapsedTimer clock;
             clock.start();
-            QCOMPARE(printAndWait(report, 15000), message);
+            QCOMPARE(printAndWait(report, {}, 15000), message);
             QVERIFY2(clock.elapsed() < kLimits.handOver.count() + kMarginMs,
                      qPrintable(QString::number(clock.elapsed())));
             QVERIFY2(loop.longestGapMs() < 500, qPrintable(QString::number(loop.longestGapMs())));
@@ -163,7 +163,7 @@ private slots:
         {
             const EnvironmentSwitch server(
                 "CUPS_SERVER", fakeServer(QStringLiteral("swallows-document")).toUtf8());
-            QCOMPARE(printAndWait(report, 15000), kNoAnswer);
+            QCOMPARE(printAndWait(report, {}, 15000), kNoAnswer);
         }
         QCOMPARE(traces.count(), 0);
         QCOMPARE(jobsTakenByTheScheduler(), created + 1);

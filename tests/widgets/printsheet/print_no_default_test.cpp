@@ -26,13 +26,13 @@ private slots:
     void withoutADefaultPrinterPrintFailsAndTheNextPrintWorks() {
         BarSeries main;
         TQuickReportImage report(&main, frenchSettings());
-        fillSampleValues(report);
         const PrintTraceCounter traces;
-        QCOMPARE(printAndWait(report), QStringLiteral("Aucune imprimante par défaut sélectionnée"));
+        QCOMPARE(printAndWait(report, sampleSheet()),
+                 QStringLiteral("Aucune imprimante par défaut sélectionnée"));
         QCOMPARE(jobsTakenByTheScheduler(), 0);
         QCOMPARE(traces.count(), 0);
         // The value boxes keep the texts of that failed Print.
-        QCOMPARE(report.valueText(QStringLiteral("QRLabel2")), QStringLiteral("BOULIMIC"));
+        QCOMPARE(report.valueText(PatientField::Name), QStringLiteral("BOULIMIC"));
 
         QCOMPARE(runClient(QStringLiteral("lpadmin"), {QStringLiteral("-d"), queueName()}, nullptr),
                  0);

@@ -31,10 +31,11 @@ private slots:
         BarSeries main;
         addSampleBars(main);
         TQuickReportImage report(&main, frenchSettings());
-        fillSampleValues(report);
         const PrintTraceCounter traces;
-        QCOMPARE(printAndWait(report), QStringLiteral("Aucune imprimante installée"));
-        QCOMPARE(printAndWait(report), QStringLiteral("Aucune imprimante installée"));
+        QCOMPARE(printAndWait(report, sampleSheet()),
+                 QStringLiteral("Aucune imprimante installée"));
+        QCOMPARE(printAndWait(report, sampleSheet()),
+                 QStringLiteral("Aucune imprimante installée"));
         QCOMPARE(traces.count(), 0);
         QVERIFY(QApplication::topLevelWidgets().isEmpty());
         QVERIFY(QDir(captureFolder()).isEmpty());
@@ -43,10 +44,9 @@ private slots:
     void theDocumentIsOneA4PortraitPageFromThePapersCorner() {
         BarSeries main;
         TQuickReportImage report(&main, frenchSettings());
-        fillSampleValues(report);
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("sheet.pdf"));
-        QVERIFY(writeSheetPdf(report.content(), pdf));
+        QVERIFY(writeSheetPdf(contentFor(report, sampleSheet()), pdf));
 
         const PdfInfo info = pdfInfo(pdf);
         QCOMPARE(info.pages, 1);

@@ -77,11 +77,12 @@ inline int jobsTakenByTheScheduler() {
     return static_cast<int>(out.split(QLatin1Char('\n'), Qt::SkipEmptyParts).size());
 }
 
-// Prints the report and waits until that print has ended; the message of a
+// Prints `sheet` and waits until that print has ended; the message of a
 // failed print, empty when it succeeded.
-inline QString printAndWait(TQuickReportImage& report, int timeoutMs = 60000) {
+inline QString printAndWait(TQuickReportImage& report, const PatientSheet& sheet = {},
+                            int timeoutMs = 60000) {
     const auto failure = std::make_shared<QString>();
-    report.print([failure](const QString& message) { *failure = message; });
+    report.print(sheet, [failure](const QString& message) { *failure = message; });
     if (!QTest::qWaitFor([&] { return !report.isPrinting(); }, timeoutMs)) {
         return QStringLiteral("(still printing)");
     }

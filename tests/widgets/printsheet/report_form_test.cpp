@@ -4,7 +4,6 @@
 #include <QTest>
 
 #include "printsheet/impression.h"
-#include "printsheet/impression_design.h"
 #include "sheet_fixture.h"
 
 namespace kalimbra {
@@ -17,6 +16,9 @@ class ReportFormTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // No print queue here: prints end at once with no printer.
+    void initTestCase() { qputenv("CUPS_SERVER", "/nonexistent/kalimbra-test.sock"); }
+
     void theReportSeriesTakesTheMainSeriesPointsWhenCreated() {
         BarSeries main;
         addSampleBars(main);
@@ -43,51 +45,23 @@ private slots:
         QCOMPARE(report.content().bars, expected);
     }
 
-    void theValueBoxesHoldWhatImage11ClickCopied() {
+    // Print takes the ten texts, also while a print is under way; the value
+    // boxes hold them until the next Print, whatever became of the print.
+    void theValueBoxesHoldTheTextsOfTheLastPrint() {
         BarSeries main;
         TQuickReportImage report(&main, frenchSettings());
-        fillSampleValues(report);
-        setBoxText(report, "QRLabel8", QStringLiteral(" 90,5 "));
-        for (const ValueText& value : kSampleValues) {
-            const QString box = QString::fromLatin1(value.box);
-            const QString expected = box == QStringLiteral("QRLabel8")
+        report.print(sampleSheet(), {});
+        const PatientSheet later = sampleSheet(PatientField::Weight, QStringLiteral(" 90,5 "));
+        report.print(later, {});
+        QTRY_VERIFY(!report.isPrinting());
+        for (const FieldText& sample : kSampleTexts) {
+            const QString expected = sample.field == PatientField::Weight
                                          ? QStringLiteral(" 90,5 ")
-                                         : QString::fromUtf8(value.text);
-            QCOMPARE(report.valueText(box), expected);
-            QCOMPARE(report.content().values.value(box), expected);
+                                         : QString::fromUtf8(sample.text);
+            QCOMPARE(report.valueText(sample.field), expected);
         }
-    }
-
-    // Only the ten value boxes can be given a text: the fixed texts never change.
-    void eachFieldChangesItsOwnValueBoxOnly() {
-        BarSeries main;
-        TQuickReportImage report(&main, frenchSettings());
-        fillSampleValues(report);
-        for (const PatientFieldDescription& field : patientFields()) {
-            const SheetContent before = report.content();
-            report.setValueText(field.field, QStringLiteral("Autre texte"));
-            const QString box = QString::fromUtf8(valueBoxOf(field.field).name);
-            QCOMPARE(report.valueText(box), QStringLiteral("Autre texte"));
-            QCOMPARE(report.content().values.size(), before.values.size());
-            for (auto value = before.values.cbegin(); value != before.values.cend(); ++value) {
-                if (value.key() != box) {
-                    QCOMPARE(report.content().values.value(value.key()), value.value());
-                }
-            }
-        }
-    }
-
-    void beforeTheFirstPrintEachValueBoxHoldsItsPlaceholder() {
-        BarSeries main;
-        TQuickReportImage report(&main, frenchSettings());
-        int valueBoxes = 0;
-        for (const ReportElement& element : reportDesign()) {
-            if (element.kind == ReportKind::ValueLabel) {
-                ++valueBoxes;
-                QVERIFY(!report.valueText(QString::fromUtf8(element.name)).isEmpty());
-            }
-        }
-        QCOMPARE(report.content().values.size(), valueBoxes);
+        QCOMPARE(report.content().texts.WeightText, later.WeightText);
+        QCOMPARE(report.content().texts.NameText, later.NameText);
     }
 };
 

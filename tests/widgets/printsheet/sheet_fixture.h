@@ -21,7 +21,10 @@
 #include <QString>
 #include <QStringList>
 #include <QTest>
+#include <optional>
+#include <string>
 
+#include "assessment/patient_field.h"
 #include "chart/bar_series.h"
 #include "components/regional_settings.h"
 #include "printsheet/impression.h"
@@ -37,32 +40,41 @@ inline void addSampleBars(BarSeries& series) {
     series.add(62.75, QStringLiteral("IDEAL"), QColor(255, 128, 0));
 }
 
-struct ValueText {
-    const char* box;
+struct FieldText {
+    PatientField field;
     const char* text;
 };
 
-// The ten texts of the sample patient, as Image11Click copies them.
-inline constexpr ValueText kSampleValues[] = {
-    {"QRLabel2", "BOULIMIC"}, {"QRLabel3", "Maxime"},
-    {"QRLabel4", "17/06/77"}, {"QRLabel5", "05/03/24"},
-    {"QRLabel6", "Masculin"}, {"QRLabel7", "167"},
-    {"QRLabel8", "81,8"},     {"QRLabel10", "62,75"},
-    {"QRLabel12", "19,05"},   {"QRLabel18", "1,30358565737052"},
+// The ten texts of the sample patient, as the main window shows them.
+inline constexpr FieldText kSampleTexts[] = {
+    {PatientField::Name, "BOULIMIC"},      {PatientField::FirstName, "Maxime"},
+    {PatientField::BirthDate, "17/06/77"}, {PatientField::ExamDate, "05/03/24"},
+    {PatientField::Sex, "Masculin"},       {PatientField::Height, "167"},
+    {PatientField::Weight, "81,8"},        {PatientField::IdealWeight, "62,75"},
+    {PatientField::Difference, "19,05"},   {PatientField::Ratio, "1,30358565737052"},
 };
 
-// Sets the text of the value box with that name; a name that is no value box
-// fails the test.
-inline void setBoxText(TQuickReportImage& report, const char* box, const QString& text) {
-    const ReportElement* element = findReportElement(box);
-    QVERIFY2(element != nullptr && element->kind == ReportKind::ValueLabel, box);
-    report.setValueText(element->field, text);
+inline std::string& textOf(PatientSheet& sheet, PatientField field) {
+    return sheet.*patientFields()[static_cast<std::size_t>(field)].text;
 }
 
-inline void fillSampleValues(TQuickReportImage& report) {
-    for (const ValueText& value : kSampleValues) {
-        setBoxText(report, value.box, QString::fromUtf8(value.text));
+// The sample patient's texts, with `field` holding `text` when one is given.
+inline PatientSheet sampleSheet(std::optional<PatientField> field = {}, const QString& text = {}) {
+    PatientSheet sheet;
+    for (const FieldText& sample : kSampleTexts) {
+        textOf(sheet, sample.field) = sample.text;
     }
+    if (field) {
+        textOf(sheet, *field) = text.toStdString();
+    }
+    return sheet;
+}
+
+// What `report` prints for `texts`: its own chart, in its own style.
+inline SheetContent contentFor(const TQuickReportImage& report, const PatientSheet& texts) {
+    SheetContent content = report.content();
+    content.texts = texts;
+    return content;
 }
 
 // Writes the document a print sends for `content` to `path`; false when it

@@ -53,9 +53,8 @@ private slots:
         QVERIFY(m_dir.isValid());
         m_report = std::make_unique<TQuickReportImage>(&m_main, frenchSettings());
         addSampleBars(m_main);
-        fillSampleValues(*m_report);
         const QString pdf = m_dir.filePath(QStringLiteral("sample.pdf"));
-        QVERIFY(writeSheetPdf(m_report->content(), pdf));
+        QVERIFY(writeSheetPdf(sampleContent(), pdf));
         m_info = pdfInfo(pdf);
         m_words = pdfWords(pdf);
         QVERIFY(!m_words.isEmpty());
@@ -139,32 +138,32 @@ private slots:
     }
 
     void valuesTooWideKeepOnlyWhatFits_data() {
+        QTest::addColumn<PatientField>("field");
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("printed");
-        QTest::newRow("several words") << "QRLabel2"
+        QTest::newRow("several words") << PatientField::Name << "QRLabel2"
                                        << "DE LA FONTAINE MONTGOLFIER"
                                        << "DE LA FONTAINE";
-        QTest::newRow("negative too wide") << "QRLabel12"
+        QTest::newRow("negative too wide") << PatientField::Difference << "QRLabel12"
                                            << "-62,5000000001"
                                            << "-";
-        QTest::newRow("negative that fits") << "QRLabel12"
+        QTest::newRow("negative that fits") << PatientField::Difference << "QRLabel12"
                                             << "-62,5"
                                             << "-62,5";
-        QTest::newRow("empty") << "QRLabel7"
+        QTest::newRow("empty") << PatientField::Height << "QRLabel7"
                                << ""
                                << "";
     }
     void valuesTooWideKeepOnlyWhatFits() {
+        QFETCH(PatientField, field);
         QFETCH(QString, box);
         QFETCH(QString, value);
         QFETCH(QString, printed);
         BarSeries main;
         TQuickReportImage report(&main, frenchSettings());
-        fillSampleValues(report);
-        setBoxText(report, box.toUtf8().constData(), value);
         const QString pdf = m_dir.filePath(box + QStringLiteral(".pdf"));
-        QVERIFY(writeSheetPdf(report.content(), pdf));
+        QVERIFY(writeSheetPdf(contentFor(report, sampleSheet(field, value)), pdf));
         const QList<PdfWord> words = pdfWords(pdf);
         QCOMPARE(printedOfBox(words, box.toUtf8().constData()), printed);
         // The rest is printed nowhere, and the row's caption and unit stay.
@@ -246,13 +245,15 @@ private slots:
     }
 
     void twoRendersOfTheSameSheetAreIdentical() {
-        QCOMPARE(renderImage(m_report->content(), 150), renderImage(m_report->content(), 150));
+        QCOMPARE(renderImage(sampleContent(), 150), renderImage(sampleContent(), 150));
     }
 
 private:
+    SheetContent sampleContent() const { return contentFor(*m_report, sampleSheet()); }
+
     QImage sampleImage(int dpi) {
         if (!m_images.contains(dpi)) {
-            m_images.insert(dpi, renderImage(m_report->content(), dpi));
+            m_images.insert(dpi, renderImage(sampleContent(), dpi));
         }
         return m_images.value(dpi);
     }
