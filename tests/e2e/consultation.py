@@ -258,7 +258,10 @@ class ConsultationTest(ApplicationTest):
                                and VALUE_X - TOLERANCE_MM < w[1] < VALUE_X + width),
                               key=lambda w: w[1])
                 self.assertEqual([w[0] for w in line], expected[field].split())
-        # The printed chart carries the new patient's bars.
+        self.check_the_printed_chart(words, expected)
+
+    def check_the_printed_chart(self, words, expected):
+        """The printed chart carries the new patient's bars."""
         left, top, width, height = SHEET_CHART
         in_chart = {w[0] for w in words if left < w[1] < left + width and top < w[2] < top + height}
         marks = {figures.mark_text(self.weight.replace(self.decimal, "."), self.decimal),

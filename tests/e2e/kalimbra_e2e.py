@@ -21,6 +21,8 @@ import tempfile
 import time
 import unittest
 
+from x_server import ROOT_COLOUR, SCREEN, XServer, poll  # noqa: F401 (for the suites)
+
 def _design_file():
     """The designs the build writes (app/design_export.cpp): KALIMBRA_DESIGN,
     else the newest of the build folders', which all hold the same designs."""
@@ -71,7 +73,6 @@ FIELD_NAMES = ("name", "first_name", "birth_date", "exam_date", "sex", "height",
                "ideal", "difference", "ratio")
 FIELD_CONTROLS = dict(zip(FIELD_NAMES, MAIN_DESIGN["fields"]))
 
-SCREEN = (1280, 1024)
 SCREEN_CENTRE = (SCREEN[0] // 2, SCREEN[1] // 2)
 WINDOW = tuple(MAIN_DESIGN["size"])
 
@@ -83,7 +84,6 @@ def centred(size):
 
 
 ORIGIN = centred(WINDOW)
-ROOT_COLOUR = (255, 0, 255)
 DESKTOP_COLOUR = (0x20, 0x40, 0xa0)
 # The project's version, which the build hands to every suite.
 VERSION = os.environ.get("KALIMBRA_VERSION", "")
@@ -131,91 +131,6 @@ ABOUT_BACKGROUND = (20, 60)
 # The about box's fading line, in its client coordinates: it changes from one
 # moment to the next.
 FADING_LINE = box("TextFader1", ABOUT_DESIGN)
-
-
-def poll(condition, timeout, interval=0.02):
-    """The first true value of condition() within timeout seconds, else None."""
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
-        value = condition()
-        if value:
-            return value
-        time.sleep(interval)
-    return None
-
-
-class XServer:
-    def __init__(self, screen=SCREEN, extra_args=()):
-        self.screen = screen
-        self.runtime = tempfile.mkdtemp(prefix="kalimbra-e2e-")
-        os.chmod(self.runtime, 0o700)
-        read_end, write_end = os.pipe()
-        self.process = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0",
-             "%dx%dx24" % screen, "-nolisten", "tcp", "-noreset", "-br",
-             *extra_args],
-            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        os.close(write_end)
-        with os.fdopen(read_end) as display_number:
-            self.display = ":" + display_number.readline().strip()
-        self.run("xsetroot", "-solid", "#%02x%02x%02x" % ROOT_COLOUR)
-        self.managers = []
-
-    def start_manager(self, name):
-        """Starts the compositing manager picom, the window manager openbox,
-        the compositor stand-in or the clipboard manager stand-in and waits
-        until it runs: picom has its window, openbox has run its start-up
-        command, a stand-in has said so. A stand-in's output is kept in
-        manager_log(name)."""
-        ready_file = self.manager_log(name)
-        commands = {
-            "picom": ["picom", "--backend", "xrender"],
-            "openbox": ["openbox", "--sm-disable", "--startup", "touch " + ready_file],
-            "stand-in": [os.environ.get("KALIMBRA_COMPOSITOR_STAND_IN", "compositor_stand_in")],
-            "clipboard-manager": [os.environ.get("KALIMBRA_CLIPBOARD_MANAGER_STAND_IN",
-                                                 "clipboard_manager_stand_in")],
-        }
-        stand_in = name in ("stand-in", "clipboard-manager")
-        output = open(ready_file if stand_in else os.devnull, "w")
-        self.managers.append(subprocess.Popen(commands[name], env=self.env(), stdout=output,
-                                              stderr=subprocess.DEVNULL))
-        output.close()
-
-        def running():
-            if name == "picom":
-                return subprocess.run(["xdotool", "search", "--name", "^picom$"],
-                                      env=self.env(), capture_output=True, text=True).stdout
-            if name == "openbox":
-                return os.path.exists(ready_file)
-            return os.path.getsize(ready_file) > 0
-        if not poll(running, 10):
-            raise RuntimeError(name + " did not start")
-
-    def manager_log(self, name):
-        return os.path.join(self.runtime, name + "-ready")
-
-    def window_geometry(self, window):
-        """(left, top, width, height) of a window on the screen; left and top may be negative."""
-        out = self.run("xdotool", "getwindowgeometry", "--shell", str(window))
-        values = dict(re.findall(r"(\w+)=(-?\d+)", out))
-        return tuple(int(values[key]) for key in ("X", "Y", "WIDTH", "HEIGHT"))
-
-    def env(self, **extra):
-        env = dict(os.environ, DISPLAY=self.display, XDG_RUNTIME_DIR=self.runtime)
-        env.update(extra)
-        return env
-
-    def run(self, *command, **extra):
-        return subprocess.run(command, env=self.env(LC_ALL="C.UTF-8", **extra), check=True,
-                              capture_output=True, text=True).stdout
-
-    def stop(self):
-        for manager in reversed(self.managers):
-            manager.terminate()
-            manager.wait(timeout=10)
-        self.process.terminate()
-        self.process.wait(timeout=10)
-        shutil.rmtree(self.runtime, ignore_errors=True)
 
 
 class Screenshot:

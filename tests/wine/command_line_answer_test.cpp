@@ -149,6 +149,11 @@ public:
         : m_output(GetStdHandle(STD_OUTPUT_HANDLE)), m_error(GetStdHandle(STD_ERROR_HANDLE)) {
         FreeConsole();
         m_made = AllocConsole();
+        // Wide enough that no line of the texts wraps.
+        const HANDLE console = CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE,
+                                           FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
+        SetConsoleScreenBufferSize(console, {160, 300});
+        CloseHandle(console);
     }
     ~OwnConsole() {
         FreeConsole();

@@ -12,6 +12,7 @@ the desktop shows what lies behind, and the pointer finds no part of the box,
 but the frame, not the main window (on Windows the region cuts the input too,
 and the main window, disabled while the box is open, would ignore it)."""
 
+import re
 import time
 import unittest
 
@@ -24,7 +25,7 @@ class AboutBox(WindowsProgram, test_about_box.AboutBoxTest):
         behind = {name: self.pixel(*self.box_point(x, y))
                   for name, (x, y) in test_about_box.CUT_AWAY.items()}
         box = self.open_box()
-        self.assertEqual(self.window_under(*self.box_point(200, 118)), box)
+        self.assertEqual(self.window_under(*self.box_point(200, 118)), self.frame_of(box))
         for name, (x, y) in test_about_box.CUT_AWAY.items():
             with self.subTest(name):
                 self.assertNotEqual(self.window_under(*self.box_point(x, y)), box)
@@ -32,6 +33,16 @@ class AboutBox(WindowsProgram, test_about_box.AboutBoxTest):
         self.right_click_box(*test_about_box.CUT_AWAY["top-left corner"])
         time.sleep(0.3)
         self.assertEqual(self.visible_windows("A propos"), [str(box)])
+
+    def frame_of(self, window):
+        """The window manager's frame around a window: its ancestor that is a
+        child of the root window."""
+        while True:
+            tree = self.x.run("xwininfo", "-tree", "-id", str(window))
+            parent = int(re.search(r"Parent window id: (0x[0-9a-f]+)", tree).group(1), 16)
+            if parent == self.root_window():
+                return window
+            window = parent
 
     def right_click_box(self, x, y):
         sx, sy = self.box_point(x, y)

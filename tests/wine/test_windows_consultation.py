@@ -10,23 +10,35 @@ sheet reaches the private print queue as Wine's PostScript."""
 
 import unittest
 
+import consultation
 import consultation_figures as figures
-import test_consultation
+from consultation import SHEET_CHART
 from kalimbra_e2e import COPY, PRINT
-from test_print import JOB_TITLE, pdf_info
+from printed_sheet import JOB_TITLE, pdf_info
 from windows_e2e import WindowsProgram
-from windows_sheet import pdf_of, words_by_bottom
+from windows_sheet import front_face_height_mm, pdf_of, sheet_words
+
+
+# Key codes a French keyboard leaves free, and the capitals bound to them.
+FREE_KEYS = {93: "Eacute Eacute", 97: "Egrave Egrave", 103: "ediaeresis Ediaeresis"}
+# A column through the left of each bar's front face, clear of its mark, as a
+# fraction of the printed chart's width: ACTUEL, then IDEAL.
+BAR_COLUMNS = (0.165, 0.595)
 
 
 class WindowsConsultation(WindowsProgram):
+    """Mixed in ahead of the Linux consultation: what differs under Wine."""
+
     def prepare_display(self):
-        """A French keyboard, where é and è have keys of their own. Wine reads X's
-        keyboard mapping once for each key code: the Linux suite's spare key codes
-        bound to accented letters are keys Wine does not know, and a key code that
-        xdotool binds to one letter after another keeps its first letter under
-        Wine; each patient's one letter that the keyboard lacks is the only one
-        xdotool binds."""
+        """A French keyboard, where é and è have keys of their own, and the
+        capitals É and È and the letter ë bound to key codes it leaves free. Wine reads X's
+        keyboard mapping when it starts, and only for the key codes a
+        keyboard has: a letter that xdotool binds for the time of a key press
+        to a spare key code above them, as the Linux suite lets it, never
+        reaches the program."""
         self.x.run("setxkbmap", "fr")
+        for keycode, keysyms in FREE_KEYS.items():
+            self.x.run("xmodmap", "-e", "keycode %d = %s" % (keycode, keysyms))
 
     def copy_the_summary(self):
         self.click(*COPY)
@@ -45,16 +57,29 @@ class WindowsConsultation(WindowsProgram):
         self.app.wait_for_log(r"kalimbra\.print")
         job, = self.queue.wait_for_jobs(1)
         self.assertEqual(job["title"], JOB_TITLE)
-        pdf = pdf_of(job)
-        self.assertEqual(pdf_info(pdf)[0], 1)
-        return words_by_bottom(pdf)
+        self.pdf = pdf_of(job)
+        self.assertEqual(pdf_info(self.pdf)[0], 1)
+        return sheet_words(job)
+
+    def check_the_printed_chart(self, words, expected):
+        """Qt's Windows print engine hands the printer the chart's gradients,
+        and the marks and names drawn over them, as a picture: the new
+        patient's figures are read from the heights of the bars' front faces."""
+        left, top, width, height = SHEET_CHART
+        actual, ideal = (front_face_height_mm(self.pdf, left + width * at, top, top + height)
+                         for at in BAR_COLUMNS)
+        weight = float(self.weight.replace(self.decimal, "."))
+        ideal_weight = float(expected["ideal"].replace(self.decimal, "."))
+        self.assertAlmostEqual(actual / ideal, weight / ideal_weight, delta=0.01)
 
 
-class FrenchConsultation(WindowsConsultation, test_consultation.FrenchConsultation):
+class FrenchConsultation(consultation.FrenchPatient, WindowsConsultation,
+                         consultation.ConsultationTest):
     pass
 
 
-class AmericanConsultation(WindowsConsultation, test_consultation.AmericanConsultation):
+class AmericanConsultation(consultation.AmericanPatient, WindowsConsultation,
+                           consultation.ConsultationTest):
     pass
 
 

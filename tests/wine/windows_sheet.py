@@ -67,3 +67,27 @@ def sheet_words(job):
                               baseline_mm + DESCENT_EM * size_mm))
                 word = []
     return words
+
+
+def page_column(pdf, x_mm, top_mm, bottom_mm, dpi=100):
+    """The colours of the page down one column of pixels, from top to bottom."""
+    x, y = round(x_mm / 25.4 * dpi), round(top_mm / 25.4 * dpi)
+    rows = round((bottom_mm - top_mm) / 25.4 * dpi)
+    ppm = subprocess.run(["pdftoppm", "-r", str(dpi), "-x", str(x), "-y", str(y), "-W", "1",
+                          "-H", str(rows), pdf], capture_output=True, check=True).stdout
+    data = ppm[-3 * rows:]
+    return [tuple(data[3 * i:3 * i + 3]) for i in range(rows)], 25.4 / dpi
+
+
+def front_face_height_mm(pdf, x_mm, top_mm, bottom_mm):
+    """The height of a bar's front face crossed by the column at x_mm between
+    top_mm and bottom_mm: below its top face, one flat colour, the front face
+    starts nearly white, and it ends at its last coloured pixel, on white."""
+    white = (255, 255, 255)
+    colours, mm = page_column(pdf, x_mm, top_mm, bottom_mm)
+    coloured = [i for i, colour in enumerate(colours) if colour != white]
+    if not coloured:
+        raise AssertionError("no bar at %.1f mm" % x_mm)
+    face = next(i for i in coloured if colours[i] == colours[i + 1])
+    front = next(i for i in range(face, len(colours)) if min(colours[i]) >= 240)
+    return (coloured[-1] + 1 - front) * mm
