@@ -73,6 +73,9 @@ def install(prefix):
     if result.returncode != 0:
         raise AssertionError("the installer failed (%d): %s" % (result.returncode,
                                                                 result.stderr.decode()))
+    # A 32-bit installer, which a 64-bit Wine cannot start, returns 0 all the same.
+    if not os.path.isdir(prefix.drive_c(*FOLDER)):
+        raise AssertionError("the installer succeeded but made no %s" % WINDOWS_FOLDER)
 
 
 def drive_c_contents(prefix):
