@@ -29,3 +29,5 @@ target_sources(kalimbra PRIVATE ${_resources})
 set_source_files_properties(${_resources} TARGET_DIRECTORY kalimbra PROPERTIES
                             OBJECT_DEPENDS ${KALIMBRA_ICON_FILE})
 add_dependencies(kalimbra kalimbra_icon)
+
+include(${CMAKE_CURRENT_LIST_DIR}/Installer.cmake)
