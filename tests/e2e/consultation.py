@@ -239,17 +239,27 @@ class ConsultationTest(ApplicationTest):
         self.x.run("xdotool", "mousemove", *map(str, point), "click", "--delay", "0", "3")
         self.wait_until_closed("A propos")
 
-    def print_sheet_words(self):
+    def print_sheet_job(self):
+        """Prints through the Print picture; the one job the queue captured."""
         self.click(*PRINT)
         self.answer_confirmation()
         self.app.wait_for_log(r"kalimbra\.print")
         job, = self.queue.wait_for_jobs(1)
-        self.assertEqual(job["title"], JOB_TITLE)
-        self.assertEqual(pdf_info(job["pdf"])[0], 1)
+        return job
+
+    def job_pdf(self, job):
+        """The captured job as a PDF document."""
+        return job["pdf"]
+
+    def job_words(self, job):
+        """Each word of the captured job's page, as printed_sheet.pdf_words gives them."""
         return pdf_words(job["pdf"])
 
     def print_the_sheet(self):
-        words = self.print_sheet_words()
+        job = self.print_sheet_job()
+        self.assertEqual(job["title"], JOB_TITLE)
+        self.assertEqual(pdf_info(self.job_pdf(job))[0], 1)
+        words = self.job_words(job)
         expected = self.expected_texts()
         expected["ratio"] = figures.fitted_number(expected["ratio"], RATIO_BOX_PX)
         for field, (y, width) in SHEET_ROWS.items():
@@ -258,9 +268,9 @@ class ConsultationTest(ApplicationTest):
                                and VALUE_X - TOLERANCE_MM < w[1] < VALUE_X + width),
                               key=lambda w: w[1])
                 self.assertEqual([w[0] for w in line], expected[field].split())
-        self.check_the_printed_chart(words, expected)
+        self.check_the_printed_chart(job, words, expected)
 
-    def check_the_printed_chart(self, words, expected):
+    def check_the_printed_chart(self, job, words, expected):
         """The printed chart carries the new patient's bars."""
         left, top, width, height = SHEET_CHART
         in_chart = {w[0] for w in words if left < w[1] < left + width and top < w[2] < top + height}

@@ -14,7 +14,6 @@ import unittest
 
 import consultation
 import consultation_figures as figures
-from printed_sheet import JOB_TITLE, pdf_words
 
 # The sex list after New shows nothing; Down chooses its first item, again its second.
 SEX_KEYS = {figures.MALE: ["Down"], figures.FEMALE: ["Down", "Down"]}
@@ -61,13 +60,12 @@ class KeyboardConsultation(consultation.FrenchPatient, consultation.Consultation
         self.answer_confirmation()
         self.assert_the_summary_copied()
 
-    def print_sheet_words(self):
+    def print_sheet_job(self):
         self.keys("ctrl+p")
         self.answer_confirmation()
         self.app.wait_for_log(r"kalimbra\.print")
         job, = self.queue.wait_for_jobs(1)
-        self.assertEqual(job["title"], JOB_TITLE)
-        return pdf_words(job["pdf"])
+        return job
 
     def open_and_close_the_about_box_with_the_keyboard(self):
         self.keys("F1")

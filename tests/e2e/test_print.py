@@ -44,6 +44,21 @@ def sample_texts(exam_date):
             + [(text, x, y, 0, True) for text, x, y in centred])
 
 
+def assert_the_sample_texts(test, words):
+    """Each of the sample patient's texts stands where the sheet puts it."""
+    exam_date = datetime.date.today().strftime("%d/%m/%y")
+    for text, x, y, width, centred in sample_texts(exam_date):
+        with test.subTest(text=text):
+            line = sorted((w for w in words if abs(w[2] - y) < TOLERANCE_MM
+                           and (centred or x - TOLERANCE_MM < w[1] < x + width)),
+                          key=lambda w: w[1])
+            # A centred line stands alone at its height.
+            test.assertEqual(" ".join(w[0] for w in line), text)
+            left_or_centre = (line[0][1] + line[-1][3]) / 2 if centred else line[0][1]
+            test.assertAlmostEqual(left_or_centre, x, delta=TOLERANCE_MM)
+            test.assertAlmostEqual(line[0][2], y, delta=TOLERANCE_MM)
+
+
 class PrintOnTheDefaultPrinter(PrintQueueTest):
     def test_the_sheet_of_the_sample_patient_goes_to_the_default_queue(self):
         self.print_sheet()
@@ -57,17 +72,7 @@ class PrintOnTheDefaultPrinter(PrintQueueTest):
         self.assertAlmostEqual(size[1], 841.89, delta=0.5)
 
         words = pdf_words(job["pdf"])
-        exam_date = datetime.date.today().strftime("%d/%m/%y")
-        for text, x, y, width, centred in sample_texts(exam_date):
-            with self.subTest(text=text):
-                line = sorted((w for w in words if abs(w[2] - y) < TOLERANCE_MM
-                               and (centred or x - TOLERANCE_MM < w[1] < x + width)),
-                              key=lambda w: w[1])
-                # A centred line stands alone at its height.
-                self.assertEqual(" ".join(w[0] for w in line), text)
-                left_or_centre = (line[0][1] + line[-1][3]) / 2 if centred else line[0][1]
-                self.assertAlmostEqual(left_or_centre, x, delta=TOLERANCE_MM)
-                self.assertAlmostEqual(line[0][2], y, delta=TOLERANCE_MM)
+        assert_the_sample_texts(self, words)
         self.assertFalse([w for w in words if w[0].startswith("1,3035")])
         # The remarks area stays blank; its heading keeps its mauve on the queue.
         self.assertFalse([w for w in words if 56.57 < w[1] < 192.3 and 225.9 < w[2] < 267.7])

@@ -3,8 +3,8 @@
 
 """Where the desktop entry lands in the application menus of GNOME (and its
 Classic session), LXDE and XFCE: their own menu files, from Debian's
-gnome-menus, lxmenu-data and libgarcon-common, read as the freedesktop menu
-specification reads them. The entry must be filed under one heading in each,
+gnome-menus, lxmenu-data and libgarcon-common, read by the freedesktop menu
+rules. The entry must be filed under one heading in each,
 never left to the catch-all "Other" menu."""
 
 import configparser

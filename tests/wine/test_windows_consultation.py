@@ -13,8 +13,7 @@ import unittest
 import consultation
 import consultation_figures as figures
 from consultation import SHEET_CHART
-from kalimbra_e2e import COPY, PRINT
-from printed_sheet import JOB_TITLE, pdf_info
+from kalimbra_e2e import COPY
 from windows_e2e import WindowsProgram
 from windows_sheet import front_face_height_mm, pdf_of, sheet_words
 
@@ -51,22 +50,19 @@ class WindowsConsultation(WindowsProgram):
         self.assertEqual(text.count("\r\n"), 9)
         self.assertEqual(exported, text.replace("\r\n", "\n"))
 
-    def print_sheet_words(self):
-        self.click(*PRINT)
-        self.answer_confirmation()
-        self.app.wait_for_log(r"kalimbra\.print")
-        job, = self.queue.wait_for_jobs(1)
-        self.assertEqual(job["title"], JOB_TITLE)
-        self.pdf = pdf_of(job)
-        self.assertEqual(pdf_info(self.pdf)[0], 1)
+    def job_pdf(self, job):
+        return pdf_of(job)
+
+    def job_words(self, job):
         return sheet_words(job)
 
-    def check_the_printed_chart(self, words, expected):
+    def check_the_printed_chart(self, job, words, expected):
         """Qt's Windows print engine hands the printer the chart's gradients,
         and the marks and names drawn over them, as a picture: the new
         patient's figures are read from the heights of the bars' front faces."""
         left, top, width, height = SHEET_CHART
-        actual, ideal = (front_face_height_mm(self.pdf, left + width * at, top, top + height)
+        pdf = self.job_pdf(job)
+        actual, ideal = (front_face_height_mm(pdf, left + width * at, top, top + height)
                          for at in BAR_COLUMNS)
         weight = float(self.weight.replace(self.decimal, "."))
         ideal_weight = float(expected["ideal"].replace(self.decimal, "."))

@@ -9,11 +9,10 @@ printer when the scheduler has none, as Windows does when a first printer is
 installed, so the Linux suite's print without a default printer has no
 counterpart here."""
 
-import datetime
 import unittest
 
 import test_print
-from printed_sheet import JOB_TITLE, TOLERANCE_MM, pdf_info
+from printed_sheet import JOB_TITLE, pdf_info
 from windows_e2e import WindowsProgram
 from windows_sheet import pdf_of, sheet_words
 
@@ -30,16 +29,7 @@ class PrintOnTheDefaultPrinter(WindowsProgram, test_print.PrintOnTheDefaultPrint
         self.assertAlmostEqual(size[0], 595.28, delta=0.5)
         self.assertAlmostEqual(size[1], 841.89, delta=0.5)
 
-        words = sheet_words(job)
-        exam_date = datetime.date.today().strftime("%d/%m/%y")
-        for text, x, y, width, centred in test_print.sample_texts(exam_date):
-            with self.subTest(text=text):
-                line = sorted((w for w in words if abs(w[2] - y) < TOLERANCE_MM
-                               and (centred or x - TOLERANCE_MM < w[1] < x + width)),
-                              key=lambda w: w[1])
-                self.assertEqual(" ".join(w[0] for w in line), text)
-                left_or_centre = (line[0][1] + line[-1][3]) / 2 if centred else line[0][1]
-                self.assertAlmostEqual(left_or_centre, x, delta=TOLERANCE_MM)
+        test_print.assert_the_sample_texts(self, sheet_words(job))
 
 
 class PrintWithoutAnyPrinter(WindowsProgram, test_print.PrintWithoutAnyPrinter):
