@@ -13,6 +13,7 @@
 #include "components/design_font.h"
 #include "components/link_label.h"
 #include "tests/widgets/support/opened_urls.h"
+#include "tests/widgets/support/wine.h"
 
 using kalimbra::LinkLabel;
 
@@ -127,6 +128,9 @@ private slots:
     // pointer leaves, the label looks exactly as before.
     void hoverChangesTheFontInPlace_data() { links_data(); }
     void hoverChangesTheFontInPlace() {
+        if (kalimbra::testing::runningUnderWine()) {
+            QSKIP("hovering follows the system's pointer, which Wine hands on late");
+        }
         QFETCH(QRect, box);
         QFETCH(int, pixelSize);
         QFETCH(QRgb, colour);
@@ -245,6 +249,9 @@ private slots:
     }
 
     void hidingEndsTheHover() {
+        if (kalimbra::testing::runningUnderWine()) {
+            QSKIP("hovering follows the system's pointer, which Wine hands on late");
+        }
         Host host(QRect(10, 10, 200, 18), 16, kWhite, Qt::AlignLeft | Qt::AlignVCenter);
         host.showAndWait();
         pointAt(host.label, QPoint(20, 9));

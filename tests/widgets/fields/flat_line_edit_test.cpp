@@ -14,6 +14,7 @@
 #include "components/flat_line_edit.h"
 #include "components/spin_field.h"
 #include "field_fixture.h"
+#include "tests/widgets/support/wine.h"
 
 namespace kalimbra {
 enum class FieldKind { Text, Date, Number };
@@ -200,6 +201,9 @@ void FlatLineEditTest::backgroundFollowsFocusAndHover() {
     QFETCH(bool, focused);
     QFETCH(bool, hovered);
     QFETCH(QColor, expected);
+    if (hovered && kalimbra::testing::runningUnderWine()) {
+        QSKIP("hovering follows the system's pointer, which Wine hands on late");
+    }
     TwoFields fields;
     QVERIFY(fields.host.showActive());
     fields.other->setFocus();
