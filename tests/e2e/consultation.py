@@ -18,7 +18,7 @@ from kalimbra_e2e import (ABOUT, ABOUT_BACKGROUND, ABOUT_BOX_ORIGIN, COMPUTE, CO
                           FIELD_CONTROLS, HEIGHT_FIELD, NEW, PRINT, QUIT, SCREEN_CENTRE, SEX_FIELD,
                           WEIGHT_FIELD, ApplicationTest, Screenshot, box, tabs_to)
 from print_queue import PrintQueue
-from printed_sheet import JOB_TITLE, TOLERANCE_MM, VALUE_X, pdf_info, pdf_words
+from printed_sheet import JOB_TITLE, TOLERANCE_MM, VALUE_X, CapturedPdfJob, pdf_info
 
 # A point of the main window's bare background, in its client coordinates.
 BACKGROUND = (20, 440)
@@ -73,7 +73,7 @@ def is_purple(colour):
     return abs(r - b) <= 10 and r - g >= 100
 
 
-class ConsultationTest(ApplicationTest):
+class ConsultationTest(CapturedPdfJob, ApplicationTest):
     """One consultation; subclasses name the settings and the patient."""
 
     # settings
@@ -246,14 +246,6 @@ class ConsultationTest(ApplicationTest):
         self.app.wait_for_log(r"kalimbra\.print")
         job, = self.queue.wait_for_jobs(1)
         return job
-
-    def job_pdf(self, job):
-        """The captured job as a PDF document."""
-        return job["pdf"]
-
-    def job_words(self, job):
-        """Each word of the captured job's page, as printed_sheet.pdf_words gives them."""
-        return pdf_words(job["pdf"])
 
     def print_the_sheet(self):
         job = self.print_sheet_job()

@@ -51,7 +51,19 @@ def pdf_info(pdf):
     return pages, (float(size.group(1)), float(size.group(2)))
 
 
-class PrintQueueTest(ApplicationTest):
+class CapturedPdfJob:
+    """How a test reads a job the print queue captured: a PDF document."""
+
+    def job_pdf(self, job):
+        """The captured job as a PDF document."""
+        return job["pdf"]
+
+    def job_words(self, job):
+        """Each word of the captured job's page, as pdf_words gives them."""
+        return pdf_words(job["pdf"])
+
+
+class PrintQueueTest(CapturedPdfJob, ApplicationTest):
     """The application started against a private print queue of `variant`."""
 
     variant = "default"

@@ -15,8 +15,7 @@ import unittest
 from kalimbra_e2e import PRINT, TITLE_PATTERN, VERSION
 from print_queue import QUEUE
 from printed_sheet import (CAPTION_WIDTH, CAPTION_X, JOB_TITLE, SHEET_CENTRE_X, TOLERANCE_MM,
-                           UNIT_WIDTH, UNIT_X, VALUE_X, PrintQueueTest, pdf_info, pdf_pixel,
-                           pdf_words)
+                           UNIT_WIDTH, UNIT_X, VALUE_X, PrintQueueTest, pdf_info, pdf_pixel)
 
 
 def sample_texts(exam_date):
@@ -60,23 +59,27 @@ def assert_the_sample_texts(test, words):
 
 
 class PrintOnTheDefaultPrinter(PrintQueueTest):
+    colour_levels = 0  # how far each channel of the page may be off its colour
+
     def test_the_sheet_of_the_sample_patient_goes_to_the_default_queue(self):
         self.print_sheet()
         self.app.wait_for_log(r"kalimbra\.print")
         job, = self.queue.wait_for_jobs(1)
         self.assertEqual(job["title"], JOB_TITLE)
         self.assertEqual(job["copies"], "1")
-        pages, size = pdf_info(job["pdf"])
+        pages, size = pdf_info(self.job_pdf(job))
         self.assertEqual(pages, 1)
         self.assertAlmostEqual(size[0], 595.28, delta=0.5)
         self.assertAlmostEqual(size[1], 841.89, delta=0.5)
 
-        words = pdf_words(job["pdf"])
+        words = self.job_words(job)
         assert_the_sample_texts(self, words)
         self.assertFalse([w for w in words if w[0].startswith("1,3035")])
         # The remarks area stays blank; its heading keeps its mauve on the queue.
         self.assertFalse([w for w in words if 56.57 < w[1] < 192.3 and 225.9 < w[2] < 267.7])
-        self.assertEqual(pdf_pixel(job["pdf"], 58, 213), (126, 93, 126))
+        heading = pdf_pixel(self.job_pdf(job), 58, 213)
+        for channel, expected in zip(heading, (126, 93, 126)):
+            self.assertAlmostEqual(channel, expected, delta=self.colour_levels)
 
     def test_each_confirmed_print_gives_one_more_job_and_no_message(self):
         self.print_sheet()

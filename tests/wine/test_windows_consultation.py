@@ -15,7 +15,7 @@ import consultation_figures as figures
 from consultation import SHEET_CHART
 from kalimbra_e2e import COPY
 from windows_e2e import WindowsProgram
-from windows_sheet import front_face_height_mm, pdf_of, sheet_words
+from windows_sheet import WindowsPrintedJob, front_face_height_mm
 
 
 # Key codes a French keyboard leaves free, and the capitals bound to them.
@@ -25,7 +25,7 @@ FREE_KEYS = {93: "Eacute Eacute", 97: "Egrave Egrave", 103: "ediaeresis Ediaeres
 BAR_COLUMNS = (0.165, 0.595)
 
 
-class WindowsConsultation(WindowsProgram):
+class WindowsConsultation(WindowsProgram, WindowsPrintedJob):
     """Mixed in ahead of the Linux consultation: what differs under Wine."""
 
     def prepare_display(self):
@@ -49,12 +49,6 @@ class WindowsConsultation(WindowsProgram):
         self.assertEqual(text, figures.summary(self.expected_texts().values()))
         self.assertEqual(text.count("\r\n"), 9)
         self.assertEqual(exported, text.replace("\r\n", "\n"))
-
-    def job_pdf(self, job):
-        return pdf_of(job)
-
-    def job_words(self, job):
-        return sheet_words(job)
 
     def check_the_printed_chart(self, job, words, expected):
         """Qt's Windows print engine hands the printer the chart's gradients,

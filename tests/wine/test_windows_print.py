@@ -12,24 +12,14 @@ counterpart here."""
 import unittest
 
 import test_print
-from printed_sheet import JOB_TITLE, pdf_info
 from windows_e2e import WindowsProgram
-from windows_sheet import pdf_of, sheet_words
+from windows_sheet import WindowsPrintedJob
 
 
-class PrintOnTheDefaultPrinter(WindowsProgram, test_print.PrintOnTheDefaultPrinter):
-    def test_the_sheet_of_the_sample_patient_goes_to_the_default_queue(self):
-        self.print_sheet()
-        self.app.wait_for_log(r"kalimbra\.print")
-        job, = self.queue.wait_for_jobs(1)
-        self.assertEqual(job["title"], JOB_TITLE)
-        self.assertEqual(job["copies"], "1")
-        pages, size = pdf_info(pdf_of(job))
-        self.assertEqual(pages, 1)
-        self.assertAlmostEqual(size[0], 595.28, delta=0.5)
-        self.assertAlmostEqual(size[1], 841.89, delta=0.5)
-
-        test_print.assert_the_sample_texts(self, sheet_words(job))
+class PrintOnTheDefaultPrinter(WindowsProgram, WindowsPrintedJob,
+                               test_print.PrintOnTheDefaultPrinter):
+    # through Wine's PostScript and Ghostscript the colours come back a level off
+    colour_levels = 1
 
 
 class PrintWithoutAnyPrinter(WindowsProgram, test_print.PrintWithoutAnyPrinter):

@@ -91,3 +91,15 @@ def front_face_height_mm(pdf, x_mm, top_mm, bottom_mm):
     face = next(i for i in coloured if colours[i] == colours[i + 1])
     front = next(i for i in range(face, len(colours)) if min(colours[i]) >= 240)
     return (coloured[-1] + 1 - front) * mm
+
+
+class WindowsPrintedJob:
+    """Mixed in ahead of a Linux print test, in place of its CapturedPdfJob:
+    the captured job is Wine's PostScript, read through its PDF and
+    Ghostscript's text."""
+
+    def job_pdf(self, job):
+        return pdf_of(job)
+
+    def job_words(self, job):
+        return sheet_words(job)
