@@ -222,10 +222,7 @@ class ConsultationTest(CapturedPdfJob, ApplicationTest):
         self.assert_the_summary_copied()
 
     def assert_the_summary_copied(self):
-        def summary_copied():
-            text = self.clipboard()
-            return text if text.startswith("Nom : ") else None
-        text = self.wait_for(summary_copied, what="the summary on the clipboard")
+        text = self.wait_for_clipboard(lambda text: text.startswith("Nom : "))
         self.assertEqual(text, figures.summary(self.expected_texts().values()))
         self.assertEqual(text.count("\r\n"), 9)
 

@@ -395,6 +395,13 @@ class ApplicationTest(unittest.TestCase):
             self.fail("timed out waiting for " + what)
         return value
 
+    def wait_for_clipboard(self, accepts, what="the summary on the clipboard"):
+        """The clipboard's text, once accepts(text) holds."""
+        def accepted():
+            text = self.clipboard()
+            return text if accepts(text) else None
+        return self.wait_for(accepted, timeout=20, what=what)
+
     def search_windows(self, title_pattern):
         """The ids of the application's visible windows whose title matches the pattern."""
         return self.app.windows(title_pattern)

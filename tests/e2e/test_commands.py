@@ -25,8 +25,7 @@ class Commands(ApplicationTest):
     def test_copy_answered_with_enter_puts_the_summary_on_the_clipboard(self):
         self.click(*COPY)
         self.answer_confirmation("Return")
-        text = self.wait_for(lambda: self.clipboard() if "Rapport" in self.clipboard() else "",
-                             what="the summary on the clipboard")
+        text = self.wait_for_clipboard(lambda text: "Rapport" in text)
         lines = text.split("\r\n")
         self.assertEqual(len(lines), 10)
         self.assertEqual(lines[0], "Nom : BOULIMIC")

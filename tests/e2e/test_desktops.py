@@ -250,8 +250,7 @@ class ClipboardAfterQuit(ApplicationTest):
         """The clipboard's text while the program ran, and its bytes once it ended."""
         self.click(*COPY)
         self.answer_yes()
-        copied = self.wait_for(lambda: self.clipboard() if "Rapport" in self.clipboard() else "",
-                               what="the summary on the clipboard")
+        copied = self.wait_for_clipboard(lambda text: "Rapport" in text)
         self.click(*QUIT)
         self.answer_yes()
         self.app.process.wait(timeout=30)

@@ -23,8 +23,7 @@ class Pastes(ApplicationTest):
         self.modal_window("^Confirmation$")
         self.x.run("xdotool", "mousemove", *map(str, SCREEN_CENTRE))
         self.keys("Return")
-        return self.wait_for(lambda: self.clipboard() if self.clipboard().startswith("Nom : ")
-                             else "", what="the summary on the clipboard")
+        return self.wait_for_clipboard(lambda text: text.startswith("Nom : "))
 
     def test_two_lines_pasted_into_the_name_leave_the_summary_at_ten_lines(self):
         self.put_on_clipboard("DUPONT\r\nJEAN")

@@ -17,8 +17,8 @@ class Commands(WindowsProgram, test_commands.Commands):
     def test_copy_answered_with_enter_puts_the_summary_on_the_clipboard(self):
         self.click(*COPY)
         self.answer_confirmation("Return")
-        exported = self.wait_for(lambda: self.clipboard() if "Rapport" in self.clipboard() else "",
-                                 what="the summary on the X clipboard")
+        exported = self.wait_for_clipboard(lambda text: "Rapport" in text,
+                                           what="the summary on the X clipboard")
         text = self.windows_clipboard()
         lines = text.split("\r\n")
         self.assertEqual(len(lines), 10)

@@ -42,9 +42,8 @@ class WindowsConsultation(WindowsProgram, WindowsPrintedJob):
     def copy_the_summary(self):
         self.click(*COPY)
         self.answer_confirmation()
-        exported = self.wait_for(
-            lambda: self.clipboard() if self.clipboard().startswith("Nom : ") else None,
-            what="the summary on the X clipboard")
+        exported = self.wait_for_clipboard(lambda text: text.startswith("Nom : "),
+                                           what="the summary on the X clipboard")
         text = self.windows_clipboard()
         self.assertEqual(text, figures.summary(self.expected_texts().values()))
         self.assertEqual(text.count("\r\n"), 9)

@@ -63,6 +63,18 @@ class WindowsProgram:
         self.x.run("xdotool", "mousemove", str(sx), str(sy), "sleep", "0.05", "click", "--delay",
                    "0", str(button))
 
+    def clipboard(self):
+        """The clipboard's text as Wine exports it to X, or "" while the export
+        does not answer in UTF-8: while the program sets the clipboard, Wine
+        at times answers a request only after many seconds, or in Latin-1.
+        A later request gets the text."""
+        try:
+            return subprocess.run(["xclip", "-o", "-selection", "clipboard", "-t", "UTF8_STRING"],
+                                  env=self.x.env(), capture_output=True,
+                                  timeout=3).stdout.decode("utf-8")
+        except (subprocess.TimeoutExpired, UnicodeDecodeError):
+            return ""
+
     def windows_clipboard(self):
         """The clipboard's text as Windows programs read it, through a program of
         the test's own prefix."""

@@ -66,23 +66,48 @@ def create_template(path, host_faces=True):
         with open(os.path.join(path, _FONT_CONFIGURATION), "w", encoding="utf-8") as conf:
             conf.write(_NO_FONT_FOLDER.format(cache=os.path.join(path, "fontconfig-cache")))
     env = _environment(path)
-    subprocess.run(["wineboot", "-i"], env=env, check=True, stdout=subprocess.DEVNULL,
-                   stderr=subprocess.DEVNULL)
-    _set_qt_environment(env, TEMPLATE_QT_ENV)
-    # A program that crashes ends at once instead of waiting in Wine's dialog.
-    _wine(env, "reg", "add", r"HKCU\Software\Wine\WineDbg", "/v", "ShowCrashDialog",
-          "/t", "REG_DWORD", "/d", "0", "/f")
-    subprocess.run(["wineserver", "-w"], env=env, check=True)
+    _run(["wineboot", "-i"], env)
+    # The boot leaves programs of its own behind (services, explorer); the
+    # registry is written once they and their server have ended, by a server
+    # that cannot be on its way out when the import connects.
+    _run(["wineserver", "-w"], env)
+    _import_registry(path, env, {
+        r"HKEY_CURRENT_USER\Environment": _string_values(TEMPLATE_QT_ENV),
+        # A program that crashes ends at once instead of waiting in Wine's dialog.
+        r"HKEY_CURRENT_USER\Software\Wine\WineDbg": {"ShowCrashDialog": "dword:00000000"},
+    })
+    _run(["wineserver", "-w"], env)
 
 
-def _wine(env, *arguments):
-    return subprocess.run(["wine", *arguments], env=env, check=True, capture_output=True)
+def _run(command, env):
+    """Runs a command to its end; a failure names it with what it printed."""
+    result = subprocess.run(command, env=env, capture_output=True, text=True, errors="replace")
+    if result.returncode != 0:
+        raise RuntimeError("%s ended with status %d:\n%s%s" % (
+            " ".join(command), result.returncode, result.stdout, result.stderr))
+    return result
 
 
-def _set_qt_environment(env, variables):
-    for name, value in variables.items():
-        _wine(env, "reg", "add", r"HKCU\Environment", "/v", name, "/t", "REG_SZ", "/d", value,
-              "/f")
+def _string_values(values):
+    return {name: '"%s"' % value.replace("\\", "\\\\").replace('"', '\\"')
+            for name, value in values.items()}
+
+
+def _import_registry(prefix, env, keys):
+    """Writes registry values, {key: {name: data in .reg syntax}}, in one
+    import."""
+    lines = ["REGEDIT4", ""]
+    for key, values in keys.items():
+        lines.append("[%s]" % key)
+        lines.extend('"%s"=%s' % (name, data) for name, data in values.items())
+        lines.append("")
+    name = "kalimbra-settings.reg"
+    with open(os.path.join(prefix, "drive_c", name), "w", encoding="ascii") as reg:
+        reg.write("\r\n".join(lines))
+    try:
+        _run(["wine", "regedit", "/S", "C:\\" + name], env)
+    finally:
+        os.remove(os.path.join(prefix, "drive_c", name))
 
 
 def remove(path):
@@ -127,21 +152,17 @@ class PrivatePrefix:
         """The environment of a program of this prefix."""
         return _environment(self.path, extra)
 
-    def wine(self, *arguments):
-        """Runs a Wine program to its end, its output kept."""
-        return _wine(self.env(), *arguments)
-
     def set_qt_environment(self, variables):
         """Sets Qt's variables for the programs started from now on."""
-        _set_qt_environment(self.env(), variables)
+        _import_registry(self.path, self.env(),
+                         {r"HKEY_CURRENT_USER\Environment": _string_values(variables)})
 
     def install_windows_faces(self):
         """Installs Arial and MS Sans Serif, as on every Windows."""
         for face in _LIBERATION_SANS:
             shutil.copy(face, self.drive_c("windows", "Fonts"))
-        for alias, face in _WINDOWS_FACES.items():
-            self.wine("reg", "add", r"HKCU\Software\Wine\Fonts\Replacements", "/v", alias,
-                      "/t", "REG_SZ", "/d", face, "/f")
+        _import_registry(self.path, self.env(), {
+            r"HKEY_CURRENT_USER\Software\Wine\Fonts\Replacements": _string_values(_WINDOWS_FACES)})
 
     def drive_c(self, *parts):
         """A path inside the prefix's drive C:."""
