@@ -4,10 +4,12 @@
 #include "printsheet/sheet_print_job.h"
 
 #include <QMetaObject>
+#include <QThread>
 #include <algorithm>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
-#include <thread>
+#include <utility>
 
 #include "components/benchmark_traces.h"
 #include "printsheet/print_messages.h"
@@ -27,10 +29,27 @@ PrintOutcome printSheet(const SheetContent& content, SheetHandOver& handOver) {
     return outcome;
 }
 
+// A function run once on a thread that Qt starts, and let go of when it returns.
+class FunctionThread final : public QThread {
+public:
+    explicit FunctionThread(std::function<void()> function) : m_function(std::move(function)) {}
+
+private:
+    void run() override { std::exchange(m_function, {})(); }
+
+    std::function<void()> m_function;
+};
+
 }  // namespace
 
 // What one print's worker shares with the job: it outlives the job when the
 // job is destroyed during a print that cannot be stopped at once.
+//
+// The worker is a thread that Qt starts. On Windows, Qt adopts any other
+// thread that uses it, and a program that has adopted one can fault at exit:
+// an animation timer still running when the event loop ends is stopped after
+// Qt's thread data is gone, and Qt then reads its destroyed list of adopted
+// threads.
 struct SheetPrintJob::Print {
     explicit Print(Clock::duration limit) : handOver(Clock::now() + limit) {}
 
@@ -41,6 +60,9 @@ struct SheetPrintJob::Print {
     bool givenUp = false;
     bool submitted = false;  // the outcome is known, and sent unless given up
     bool ended = false;      // the worker is done, cancellation included
+    // Waited for and deleted once ended; left to run when the job goes
+    // before it ends, as the program may end meanwhile.
+    std::unique_ptr<QThread> worker;
 };
 
 SheetPrintJob::SheetPrintJob(PrintTimeLimits limits, QObject* parent)
@@ -64,9 +86,14 @@ SheetPrintJob::~SheetPrintJob() {
     }
     const Clock::time_point windDownEnd = Clock::now() + m_limits.cancel;
     for (const std::shared_ptr<Print>& print : m_windingDown) {
-        std::unique_lock lock(print->mutex);
-        print->receiver = nullptr;
-        print->changed.wait_until(lock, windDownEnd, [&] { return print->ended; });
+        {
+            std::unique_lock lock(print->mutex);
+            print->receiver = nullptr;
+            print->changed.wait_until(lock, windDownEnd, [&] { return print->ended; });
+        }
+        if (!deleteWorkerIfEnded(*print)) {
+            static_cast<void>(print->worker.release());
+        }
     }
 }
 
@@ -80,7 +107,12 @@ void SheetPrintJob::start(const SheetContent& content) {
     }
     m_current = std::make_shared<Print>(m_limits.handOver);
     m_current->receiver = this;
-    std::thread(&SheetPrintJob::run, m_current, content, m_limits.cancel).detach();
+    m_current->worker = std::make_unique<FunctionThread>(
+        [print = m_current, content, cancelLimit = m_limits.cancel] {
+            run(print, content, cancelLimit);
+        });
+    m_current->worker->setObjectName(QStringLiteral("kalimbra-print"));
+    m_current->worker->start();
     m_timeLimit.start(m_limits.handOver);
 }
 
@@ -140,11 +172,24 @@ void SheetPrintJob::giveUpLocked(Print& print) {
     print.handOver.giveUp();
 }
 
+// Waits for the print's worker once it has ended, so that no thread of a
+// print outlives the job, application teardown included, unless the print
+// server still holds it up.
+bool SheetPrintJob::deleteWorkerIfEnded(Print& print) {
+    {
+        const std::lock_guard lock(print.mutex);
+        if (!print.ended) {
+            return false;
+        }
+    }
+    print.worker->wait();
+    print.worker.reset();
+    return true;
+}
+
 void SheetPrintJob::keepUntilEnded(std::shared_ptr<Print> print) {
-    std::erase_if(m_windingDown, [](const std::shared_ptr<Print>& old) {
-        const std::lock_guard lock(old->mutex);
-        return old->ended;
-    });
+    std::erase_if(m_windingDown,
+                  [](const std::shared_ptr<Print>& old) { return deleteWorkerIfEnded(*old); });
     m_windingDown.push_back(std::move(print));
 }
 

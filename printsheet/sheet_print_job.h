@@ -58,6 +58,7 @@ private:
     void giveUp();
     static void giveUpLocked(Print& print);
     void keepUntilEnded(std::shared_ptr<Print> print);
+    static bool deleteWorkerIfEnded(Print& print);
 
     PrintTimeLimits m_limits;
     QTimer m_timeLimit;

@@ -44,6 +44,8 @@ private slots:
         // The job is handed over when the print ends, and only then traced.
         QCOMPARE(jobsTakenByTheScheduler(), before + 1);
         QCOMPARE(traces.count(), 1);
+        // On a thread that Qt started, not one it had to take for its own.
+        QCOMPARE(traces.threadName(), QStringLiteral("kalimbra-print"));
 
         QTRY_COMPARE_WITH_TIMEOUT(capturedJobs().size(), before + 1, 15000);
         const CapturedJob job = capturedJobs().last();

@@ -13,8 +13,10 @@
 #include <QProcess>
 #include <QStringList>
 #include <QTest>
+#include <QThread>
 #include <atomic>
 #include <memory>
+#include <mutex>
 
 #include "printsheet/impression.h"
 
@@ -89,7 +91,8 @@ inline QString printAndWait(TQuickReportImage& report, const PatientSheet& sheet
     return *failure;
 }
 
-// Counts the lines of the logging category "kalimbra.print", turned on.
+// Counts the lines of the logging category "kalimbra.print", turned on, and
+// names the thread that wrote them.
 class PrintTraceCounter {
 public:
     PrintTraceCounter() {
@@ -102,11 +105,17 @@ public:
     PrintTraceCounter& operator=(const PrintTraceCounter&) = delete;
 
     int count() const { return s_count; }
+    QString threadName() const {
+        const std::lock_guard lock(s_mutex);
+        return s_thread;
+    }
 
 private:
     static void handle(QtMsgType type, const QMessageLogContext& context, const QString& text) {
         if (context.category != nullptr && qstrcmp(context.category, "kalimbra.print") == 0) {
             ++s_count;
+            const std::lock_guard lock(s_mutex);
+            s_thread = QThread::currentThread()->objectName();
         } else if (s_previous != nullptr) {
             s_previous(type, context, text);
         }
@@ -114,6 +123,8 @@ private:
 
     // Written from the print's worker thread.
     static inline std::atomic<int> s_count = 0;
+    static inline std::mutex s_mutex;
+    static inline QString s_thread;
     static inline QtMessageHandler s_previous = nullptr;
 };
 
