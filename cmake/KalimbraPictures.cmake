@@ -4,7 +4,8 @@
 # Pictures recorded from their SVG masters at build time, so that the program
 # replays them without Qt Svg (components/recorded_picture.h). The recorder
 # runs on the build machine: part of this build, or, when cross-building, a
-# build of its own with the build machine's compiler and Qt.
+# build of its own, from the tree (nothing is fetched), with the build
+# machine's compiler and Qt.
 if(CMAKE_CROSSCOMPILING)
     include(ExternalProject)
     set(_recorder_dir ${CMAKE_BINARY_DIR}/host-recorder)

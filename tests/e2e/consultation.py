@@ -236,9 +236,12 @@ class ConsultationTest(CapturedPdfJob, ApplicationTest):
         self.x.run("xdotool", "mousemove", *map(str, point), "click", "--delay", "0", "3")
         self.wait_until_closed("A propos")
 
-    def print_sheet_job(self):
-        """Prints through the Print picture; the one job the queue captured."""
+    def ask_to_print(self):
         self.click(*PRINT)
+
+    def print_sheet_job(self):
+        """Prints, answering the question; the one job the queue captured."""
+        self.ask_to_print()
         self.answer_confirmation()
         self.app.wait_for_log(r"kalimbra\.print")
         job, = self.queue.wait_for_jobs(1)

@@ -60,12 +60,8 @@ class KeyboardConsultation(consultation.FrenchPatient, consultation.Consultation
         self.answer_confirmation()
         self.assert_the_summary_copied()
 
-    def print_sheet_job(self):
+    def ask_to_print(self):
         self.keys("ctrl+p")
-        self.answer_confirmation()
-        self.app.wait_for_log(r"kalimbra\.print")
-        job, = self.queue.wait_for_jobs(1)
-        return job
 
     def open_and_close_the_about_box_with_the_keyboard(self):
         self.keys("F1")
