@@ -12,9 +12,15 @@ namespace kalimbra {
 
 namespace {
 
-// How long the client library waits in silence before it asks whether to
-// go on waiting.
-constexpr double kWaitSliceSeconds = 0.1;
+// The client library's timeout is not a slice after which it asks whether
+// to go on: it reads an answer's body with that timeout as its whole wait and
+// asks nobody. So each exchange may wait for as long as the conversation has
+// left; the watchdog ends any wait at the deadline, or when fired.
+double secondsLeft(const ConnectionWatchdog& watchdog) {
+    const std::chrono::duration<double> left =
+        watchdog.deadline() - ConnectionWatchdog::Clock::now();
+    return std::max(0.001, left.count());
+}
 
 const CupsLibrary& cups() {
     return *cupsLibrary();
@@ -64,7 +70,6 @@ bool PrintConnection::open() {
         return false;
     }
     m_watchdog.follow(cups().httpGetFd(m_http));
-    cups().httpSetTimeout(m_http, kWaitSliceSeconds, &PrintConnection::keepWaiting, this);
     return true;
 }
 
@@ -74,6 +79,7 @@ QString PrintConnection::openFailure() const {
 }
 
 Exchange PrintConnection::exchange(IppMessage request, const char* resource, int document) {
+    cups().httpSetTimeout(m_http, secondsLeft(m_watchdog), &PrintConnection::keepWaiting, this);
     // The library takes the request and frees it.
     ipp_t* response = cups().cupsDoIORequest(m_http, request.release(), resource, document, -1);
     // It may have connected again on the way.
@@ -91,10 +97,15 @@ Exchange PrintConnection::exchange(IppMessage request, const char* resource, int
     return exchange;
 }
 
+// Called when a wait has lasted its whole timeout, which ends at the
+// deadline; also on a socket that the library opened again on the way, which
+// the watchdog follows from now on.
 int PrintConnection::keepWaiting(http_t* http, void* self) {
     ConnectionWatchdog& watchdog = static_cast<PrintConnection*>(self)->m_watchdog;
     watchdog.follow(cups().httpGetFd(http));
-    return watchdog.hasFired() ? 0 : 1;
+    const bool over =
+        watchdog.hasFired() || ConnectionWatchdog::Clock::now() >= watchdog.deadline();
+    return over ? 0 : 1;
 }
 
 QByteArray queuePath(const QByteArray& queue) {

@@ -19,7 +19,7 @@ import unittest
 
 from kalimbra_e2e import ABOUT, NAME_FIELD, QUIT, SCREEN_CENTRE, TITLE_PATTERN, box
 from print_queue import QUEUE
-from print_queue.fake_servers import FakeServer
+from print_queue.fake_servers import FakeServer, scheduler_proxy
 from printed_sheet import PrintQueueTest
 
 CHART_TITLE = box("Chart1")[:3] + (30,)  # the chart's top strip, where its title stands
@@ -33,7 +33,7 @@ class PrintThroughAProxyThatSwallowsTheDocument(PrintQueueTest):
     """The scheduler creates the job, but its document never gets an answer."""
 
     def extra_env(self):
-        self.proxy = FakeServer("swallows-document", self.queue.socket)
+        self.proxy = scheduler_proxy("swallows-document", self.queue.socket)
         self.proxy.start()
         self.addCleanup(self.proxy.stop)
         return dict(super().extra_env(), CUPS_SERVER=self.proxy.address)
@@ -72,7 +72,7 @@ class PrintThroughAProxyThatSwallowsTheDocument(PrintQueueTest):
         self.assertEqual(self.queue.jobs(), [])
 
         # A later print is handed over once the proxy passes documents on.
-        self.proxy.swallowing.clear()
+        self.proxy.misbehaving.clear()
         self.print_sheet()
         try:
             self.app.wait_for_log(r"kalimbra\.print", timeout=PRINT_TIME_LIMIT + MARGIN)

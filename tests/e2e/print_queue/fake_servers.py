@@ -3,8 +3,8 @@
 
 """Print servers that misbehave, on 127.0.0.1, for the print tests.
 
-Each speaks just enough HTTP to meet a CUPS client, then misbehaves in one
-way, for every connection:
+Each FakeServer speaks just enough HTTP to meet a CUPS client, then
+misbehaves in one way, for every connection:
 
   silent             takes the request and never answers
   closes             closes each connection as soon as it is made
@@ -20,9 +20,21 @@ way, for every connection:
   stops-accepting    answers "426 Upgrade Required", then takes no connection:
                      its queue of waiting connections is full, so the client's
                      next connect waits as on a host that does not answer
-  swallows-document  a proxy to a real scheduler (its Unix socket): passes
-                     every request on, except Send-Document, which it takes
-                     whole and never answers while `swallowing` is set
+
+Each SchedulerProxy stands in front of a real scheduler and passes its
+answers on late, or loses one (PROXIES names those the tests use):
+
+  swallows-document  takes Send-Document whole and never answers it
+  closes-after-document
+                     passes Send-Document on, then closes the connection
+                     without its answer
+  waits-before-answers
+                     waits 0.5 s before it starts each answer
+  pauses-inside-answers, pauses-long-inside-answers
+                     holds back each answer for 0.5 s or 2 s after its first
+                     piece
+  slow-document      answers Send-Document 4 s late
+  slow-job-creation  answers Create-Job 1.5 s late
 
 Clients reach one through CUPS_SERVER=127.0.0.1:PORT (`address`).
 """
@@ -34,8 +46,8 @@ import threading
 import time
 
 KINDS = ("silent", "closes", "resets", "garbage", "broken-ipp", "trickles", "asks-password",
-         "http-403", "http-404", "http-500", "wants-encryption", "stops-accepting",
-         "swallows-document")
+         "http-403", "http-404", "http-500", "wants-encryption", "stops-accepting")
+CREATE_JOB = 0x0005
 SEND_DOCUMENT = 0x0006
 _REASONS = {401: "Unauthorized", 403: "Forbidden", 404: "Not Found", 426: "Upgrade Required",
             500: "Internal Server Error"}
@@ -114,23 +126,17 @@ def _status(code, extra=""):
             % (code, _REASONS[code], extra)).encode("latin-1")
 
 
-class FakeServer:
-    """One misbehaving server; use as a context manager, or start() and stop()."""
+class LoopbackServer:
+    """A server on 127.0.0.1 that serves each connection on a thread of its own,
+    by handle(peer); use as a context manager, or start() and stop()."""
 
-    def __init__(self, kind, scheduler_socket=None):
-        if kind not in KINDS:
-            raise ValueError("unknown fake print server %r" % kind)
-        if kind == "swallows-document" and scheduler_socket is None:
-            raise ValueError("a proxy needs the scheduler's socket")
-        self.kind = kind
-        self.scheduler_socket = scheduler_socket
+    backlog = 16
+
+    def __init__(self):
         self.listener = None
         self.stopping = threading.Event()
         self.connections = []
-        self.waiting = []  # connections of our own that nobody accepts
         self.lock = threading.Lock()
-        self.swallowing = threading.Event()
-        self.swallowing.set()
 
     @property
     def address(self):
@@ -147,7 +153,7 @@ class FakeServer:
         self.listener = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
         self.listener.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
         self.listener.bind(("127.0.0.1", 0))
-        self.listener.listen(0 if self.kind == "stops-accepting" else 16)
+        self.listener.listen(self.backlog)
         threading.Thread(target=self._accept, daemon=True).start()
 
     def stop(self):
@@ -160,8 +166,13 @@ class FakeServer:
                     sock.shutdown(socket.SHUT_RDWR)
                 except OSError:
                     pass
-            for waiting in self.waiting:
-                waiting.close()
+
+    def handle(self, peer):
+        raise NotImplementedError
+
+    def accepts_more(self):
+        """Whether to go on accepting after a connection."""
+        return True
 
     def _accept(self):
         try:
@@ -173,17 +184,15 @@ class FakeServer:
                 with self.lock:
                     self.connections.append(connection)
                 threading.Thread(target=self._serve, args=(connection,), daemon=True).start()
-                if self.kind == "stops-accepting":
+                if not self.accepts_more():
                     self.stopping.wait()
                     return
         finally:
             self.listener.close()
 
     def _serve(self, connection):
-        handler = (self._http_error if self.kind.startswith("http-")
-                   else getattr(self, "_" + self.kind.replace("-", "_")))
         try:
-            handler(Peer(connection))
+            self.handle(Peer(connection))
         except (EOFError, OSError):
             pass
         finally:
@@ -193,6 +202,33 @@ class FakeServer:
 
     def _hold(self):
         self.stopping.wait()
+
+
+class FakeServer(LoopbackServer):
+    """One misbehaving server of the kind `kind`."""
+
+    def __init__(self, kind):
+        if kind not in KINDS:
+            raise ValueError("unknown fake print server %r" % kind)
+        super().__init__()
+        self.kind = kind
+        self.waiting = []  # connections of our own that nobody accepts
+        if kind == "stops-accepting":
+            self.backlog = 0
+
+    def stop(self):
+        super().stop()
+        with self.lock:
+            for waiting in self.waiting:
+                waiting.close()
+
+    def accepts_more(self):
+        return self.kind != "stops-accepting"
+
+    def handle(self, peer):
+        handler = (self._http_error if self.kind.startswith("http-")
+                   else getattr(self, "_" + self.kind.replace("-", "_")))
+        handler(peer)
 
     # the kinds
     def _silent(self, peer):
@@ -264,13 +300,54 @@ class FakeServer:
                                              "Connection: Upgrade\r\n"))
         self._hold()
 
-    def _swallows_document(self, peer):
+
+class SchedulerProxy(LoopbackServer):
+    """A proxy in front of the private scheduler (its Unix socket) that passes
+    every request on and the scheduler's whole answer back, late or not at all:
+
+      wait_before   seconds it waits before it starts each answer
+      pause_inside  seconds it holds back each answer after its first piece
+                    (the HTTP head and the first bytes of the IPP answer)
+      late          the IPP operations whose answers come late; all when empty
+      swallows      an IPP operation that it takes whole and never answers, or
+                    passes on without an answer and then closes the
+                    connection when `closes` is set, while `misbehaving` is set
+
+    The answers of the operations that are not late come at once."""
+
+    def __init__(self, scheduler_socket, wait_before=0.0, pause_inside=0.0, late=(),
+                 swallows=None, closes=False):
+        super().__init__()
+        self.scheduler_socket = scheduler_socket
+        self.wait_before = wait_before
+        self.pause_inside = pause_inside
+        self.late = set(late)
+        self.swallows = swallows
+        self.closes = closes
+        self.misbehaving = threading.Event()
+        self.misbehaving.set()
+
+    def handle(self, peer):
         while True:
             request = peer.read_request()
-            if request.ipp_operation() == SEND_DOCUMENT and self.swallowing.is_set():
+            operation = request.ipp_operation()
+            if operation == self.swallows and self.misbehaving.is_set():
+                if self.closes:
+                    self._forward(request)
+                    return
                 self._hold()
                 return
-            peer.connection.sendall(self._forward(request))
+            answer = self._forward(request)
+            if self.late and operation not in self.late:
+                peer.connection.sendall(answer)
+                continue
+            if self.stopping.wait(self.wait_before):
+                return
+            first, rest = _first_piece(answer)
+            peer.connection.sendall(first)
+            if self.stopping.wait(self.pause_inside):
+                return
+            peer.connection.sendall(rest)
 
     def _forward(self, request):
         """The scheduler's whole answer to `request`, sent as a request of its own."""
@@ -292,13 +369,39 @@ class FakeServer:
         return answer.replace(b"Connection: close\r\n", b"", 1)
 
 
+def _first_piece(answer):
+    """An answer split after its HTTP head and the first bytes of its body."""
+    end_of_head = answer.find(b"\r\n\r\n")
+    cut = len(answer) if end_of_head < 0 else min(len(answer), end_of_head + 4 + 16)
+    return answer[:cut], answer[cut:]
+
+
+# The proxies in front of the scheduler that the print tests run against, by name.
+PROXIES = {
+    "swallows-document": dict(swallows=SEND_DOCUMENT),
+    "closes-after-document": dict(swallows=SEND_DOCUMENT, closes=True),
+    "waits-before-answers": dict(wait_before=0.5),
+    "pauses-inside-answers": dict(pause_inside=0.5),
+    "pauses-long-inside-answers": dict(pause_inside=2.0),
+    "slow-document": dict(wait_before=4.0, late=(SEND_DOCUMENT,)),
+    "slow-job-creation": dict(wait_before=1.5, late=(CREATE_JOB,)),
+}
+
+
+def scheduler_proxy(name, scheduler_socket):
+    """The proxy of that name in front of the scheduler at `scheduler_socket`."""
+    return SchedulerProxy(scheduler_socket, **PROXIES[name])
+
+
 class FakeServers:
-    """Every kind at once, each on its own port."""
+    """Every kind at once, each on its own port, and every proxy when there is a
+    scheduler to stand in front of."""
 
     def __init__(self, scheduler_socket=None):
-        kinds = [kind for kind in KINDS
-                 if kind != "swallows-document" or scheduler_socket is not None]
-        self.servers = {kind: FakeServer(kind, scheduler_socket) for kind in kinds}
+        self.servers = {kind: FakeServer(kind) for kind in KINDS}
+        if scheduler_socket is not None:
+            self.servers.update((name, scheduler_proxy(name, scheduler_socket))
+                                for name in PROXIES)
 
     def __enter__(self):
         for server in self.servers.values():
@@ -310,8 +413,8 @@ class FakeServers:
             server.stop()
 
     def env_value(self):
-        """KALIMBRA_FAKE_PRINT_SERVERS: kind=address pairs, separated by blanks."""
-        return " ".join("%s=%s" % (kind, server.address) for kind, server in self.servers.items())
+        """KALIMBRA_FAKE_PRINT_SERVERS: name=address pairs, separated by blanks."""
+        return " ".join("%s=%s" % (name, server.address) for name, server in self.servers.items())
 
 
 def wait_until_listening(address, timeout=5):

@@ -23,6 +23,10 @@ namespace {
 // Short, so that each server that never answers costs seconds.
 constexpr PrintTimeLimits kLimits{std::chrono::milliseconds(2000), std::chrono::milliseconds(1000),
                                   std::chrono::milliseconds(500)};
+// Long enough for the three answers of a server that pauses 2 s in each.
+constexpr PrintTimeLimits kLateServerLimits{std::chrono::milliseconds(15000),
+                                            std::chrono::milliseconds(1000),
+                                            std::chrono::milliseconds(500)};
 // What the end of a print may take beyond its limit: delivering the outcome.
 constexpr int kMarginMs = 1500;
 
@@ -150,6 +154,33 @@ private slots:
         // The next print reaches the real scheduler.
         QCOMPARE(printAndWait(report), QString());
         QCOMPARE(jobsTakenByTheScheduler(), before + 1);
+    }
+
+    // Proxies in front of the scheduler that answer late or pause inside
+    // their answers: the one job is handed over and told as such, and prints
+    // once.
+    void aServerThatAnswersLateOrLosesTheAnswerToTheDocumentGetsTheJob_data() {
+        QTest::addColumn<QString>("proxy");
+        for (const char* proxy :
+             {"waits-before-answers", "pauses-inside-answers", "pauses-long-inside-answers"}) {
+            QTest::newRow(proxy) << QString::fromLatin1(proxy);
+        }
+    }
+
+    void aServerThatAnswersLateOrLosesTheAnswerToTheDocumentGetsTheJob() {
+        QFETCH(QString, proxy);
+        BarSeries main;
+        TQuickReportImage report(&main, frenchSettings(), kLateServerLimits);
+        const int created = jobsTakenByTheScheduler();
+        const qsizetype captured = capturedJobs().size();
+        const PrintTraceCounter traces;
+        {
+            const EnvironmentSwitch server("CUPS_SERVER", fakeServer(proxy).toUtf8());
+            QCOMPARE(printAndWait(report, {}, 30000), QString());
+        }
+        QCOMPARE(traces.count(), 1);
+        QCOMPARE(jobsTakenByTheScheduler(), created + 1);
+        QTRY_COMPARE_WITH_TIMEOUT(capturedJobs().size(), captured + 1, 15000);
     }
 
     // A proxy in front of the scheduler passes the job's creation on, then
