@@ -28,14 +28,17 @@ namespace kalimbra {
     X(ippAddBoolean)               \
     X(ippAddInteger)               \
     X(ippAddString)                \
+    X(ippAddStrings)               \
     X(ippDelete)                   \
     X(ippErrorString)              \
     X(ippFindAttribute)            \
+    X(ippGetCount)                 \
     X(ippGetInteger)               \
     X(ippGetStatusCode)            \
     X(ippGetString)                \
     X(ippNewRequest)               \
-    X(ippPort)
+    X(ippPort)                     \
+    X(ippSetString)
 
 struct CupsLibrary {
 #define KALIMBRA_CUPS_POINTER(name) decltype(&::name) name = nullptr;

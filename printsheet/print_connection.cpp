@@ -45,10 +45,27 @@ int Exchange::integer(const char* attribute) const {
     return found != nullptr ? cups().ippGetInteger(found, 0) : 0;
 }
 
+int Exchange::enumeration(const char* attribute) const {
+    ipp_attribute_t* found = cups().ippFindAttribute(response.get(), attribute, IPP_TAG_ENUM);
+    return found != nullptr ? cups().ippGetInteger(found, 0) : 0;
+}
+
 QByteArray Exchange::text(const char* attribute) const {
     ipp_attribute_t* found = cups().ippFindAttribute(response.get(), attribute, IPP_TAG_ZERO);
     const char* value = found != nullptr ? cups().ippGetString(found, 0, nullptr) : nullptr;
     return value != nullptr ? QByteArray(value) : QByteArray();
+}
+
+bool Exchange::hasKeyword(const char* attribute, const char* keyword) const {
+    ipp_attribute_t* found = cups().ippFindAttribute(response.get(), attribute, IPP_TAG_KEYWORD);
+    const int count = found != nullptr ? cups().ippGetCount(found) : 0;
+    for (int index = 0; index < count; ++index) {
+        const char* value = cups().ippGetString(found, index, nullptr);
+        if (value != nullptr && qstrcmp(value, keyword) == 0) {
+            return true;
+        }
+    }
+    return false;
 }
 
 PrintConnection::PrintConnection(ConnectionWatchdog& watchdog) : m_watchdog(watchdog) {}

@@ -30,8 +30,12 @@ struct Exchange {
     RequestFailure facts;  // what became of the request, success included
 
     bool succeeded() const;
-    int integer(const char* attribute) const;  // 0 when absent
+    // 0 when absent.
+    int integer(const char* attribute) const;
+    int enumeration(const char* attribute) const;
     QByteArray text(const char* attribute) const;
+    // Whether the keywords of `attribute` hold `keyword`.
+    bool hasKeyword(const char* attribute, const char* keyword) const;
 };
 
 class PrintConnection {

@@ -24,6 +24,8 @@ const QString kOtherIppError = QStringLiteral("erreur «\u00a0%1\u00a0»");
 const QString kClosedByServer = QStringLiteral("la connexion a été fermée par le serveur");
 const QString kUnreadableAnswer = QStringLiteral("réponse incompréhensible du serveur");
 const QString kEncryptionFailed = QStringLiteral("la connexion chiffrée n'a pas pu être établie");
+const QString kMayHavePrinted =
+    QStringLiteral("l'impression a peut-être abouti, vérifiez l'imprimante avant de relancer");
 
 struct IppReason {
     ipp_status_t status;
@@ -92,6 +94,11 @@ QString brokenConnectionMessage(int socketError) {
 
 }  // namespace
 
+bool answerLost(const RequestFailure& failure) {
+    return !failure.noAnswerInTime && !failure.answered &&
+           failure.httpStatus < HTTP_STATUS_MULTIPLE_CHOICES;
+}
+
 QString failureMessage(const RequestFailure& failure, const QString& queue) {
     if (failure.noAnswerInTime) {
         return kNoAnswer;
@@ -128,6 +135,10 @@ QString unreachableServerMessage(const QString& server) {
 
 QString unreadableAnswerMessage() {
     return kInterrupted.arg(kUnreadableAnswer);
+}
+
+QString uncertainOutcomeMessage() {
+    return kInterrupted.arg(kMayHavePrinted);
 }
 
 }  // namespace kalimbra

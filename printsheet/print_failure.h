@@ -32,6 +32,10 @@ struct RequestFailure {
     int socketError = 0;
 };
 
+// The request may have reached the server and been carried out, though its
+// answer never came back: the connection broke, or the answer made no sense.
+bool answerLost(const RequestFailure& failure);
+
 // `queue` names the destination the request was about, if any.
 QString failureMessage(const RequestFailure& failure, const QString& queue);
 
@@ -42,5 +46,9 @@ QString unreachableServerMessage(const QString& server);
 // The message for an answer that was read but made no sense (a job with no
 // number, say).
 QString unreadableAnswerMessage();
+
+// The message when the answer to the document was lost and the server could
+// not tell what became of the job: it may print.
+QString uncertainOutcomeMessage();
 
 }  // namespace kalimbra

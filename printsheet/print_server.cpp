@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "printsheet/cups_library.h"
+#include "printsheet/job_state.h"
 #include "printsheet/print_connection.h"
 #include "printsheet/user_default_destination.h"
 
@@ -133,8 +134,22 @@ IppMessage sendDocumentRequest(const SubmittedJob& job, const QByteArray& name) 
     return request;
 }
 
+// A document whose answer was lost may have been taken all the same: the
+// job's state tells, while there is time to ask.
+PrintOutcome outcomeOfUnansweredDocument(const SubmittedJob& job, const QString& failure,
+                                         ConnectionWatchdog& watchdog) {
+    const std::optional<DocumentFate> fate = askDocumentFate(job, watchdog);
+    if (!fate) {
+        return failed(uncertainOutcomeMessage(), job);
+    }
+    if (*fate == DocumentFate::Taken) {
+        return {PrintOutcome::Result::HandedOver, {}, job};
+    }
+    return failed(failure, job);
+}
+
 PrintOutcome submitJob(PrintConnection& connection, const QByteArray& queue, const QByteArray& name,
-                       const DocumentFile& document) {
+                       const DocumentFile& document, ConnectionWatchdog& watchdog) {
     const QString queueName = QString::fromUtf8(queue);
     const QByteArray resource = queuePath(queue);
     const Exchange created =
@@ -148,6 +163,9 @@ PrintOutcome submitJob(PrintConnection& connection, const QByteArray& queue, con
     }
     const Exchange sent =
         connection.exchange(sendDocumentRequest(job, name), resource.constData(), document.fd());
+    if (answerLost(sent.facts)) {
+        return outcomeOfUnansweredDocument(job, failureMessage(sent.facts, queueName), watchdog);
+    }
     if (!sent.succeeded()) {
         return failed(failureMessage(sent.facts, queueName), job);
     }
@@ -175,7 +193,7 @@ PrintOutcome submitToDefaultPrinter(const QByteArray& pdf, const QString& jobNam
     if (!destination.failure.isEmpty()) {
         return failed(destination.failure);
     }
-    return submitJob(connection, destination.queue, jobName.toUtf8(), document);
+    return submitJob(connection, destination.queue, jobName.toUtf8(), document, watchdog);
 }
 
 void cancelPrintJob(const SubmittedJob& job, ConnectionWatchdog& watchdog) {

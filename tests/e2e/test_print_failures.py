@@ -94,6 +94,72 @@ class PrintThroughAProxyThatSwallowsTheDocument(PrintQueueTest):
         self.assertEqual(self.queue.jobs(), [])
 
 
+class PrintThroughAProxy(PrintQueueTest):
+    """The private scheduler behind the proxy of fake_servers named `proxy`."""
+
+    proxy_name = None
+
+    def extra_env(self):
+        self.proxy = scheduler_proxy(self.proxy_name, self.queue.socket)
+        self.proxy.start()
+        self.addCleanup(self.proxy.stop)
+        return dict(super().extra_env(), CUPS_SERVER=self.proxy.address)
+
+    def assert_handed_over_once(self):
+        """The print is told handed over, without a message, and one sheet prints."""
+        try:
+            self.app.wait_for_log(r"kalimbra\.print", timeout=PRINT_TIME_LIMIT + MARGIN)
+        except AssertionError:
+            if self.visible_windows(TITLE_PATTERN):
+                self.fail("the print ended in the error box: " + self.copied_text())
+            raise
+        self.assert_the_command_has_ended_without_a_message()
+        job, = self.queue.wait_for_jobs(1)
+        self.assertEqual(job["title"], " Aperçu avant impression")
+        time.sleep(0.5)
+        self.assertEqual(len(self.queue.jobs()), 1)
+
+
+class PrintThroughALinkThatPausesInsideEveryAnswer(PrintThroughAProxy):
+    proxy_name = "pauses-inside-answers"
+
+    def test_the_sheet_is_handed_over_and_told_as_such(self):
+        self.print_sheet()
+        self.assert_handed_over_once()
+
+
+class PrintThroughALinkThatPausesLongInsideEveryAnswer(
+        PrintThroughALinkThatPausesInsideEveryAnswer):
+    proxy_name = "pauses-long-inside-answers"
+
+
+class PrintThroughAProxyThatLosesTheAnswerToTheDocument(PrintThroughAProxy):
+    """The connection closes once the document has reached the scheduler: the
+    job's state at the scheduler says that it was taken."""
+
+    proxy_name = "closes-after-document"
+
+    def test_the_sheet_is_handed_over_and_told_as_such(self):
+        self.print_sheet()
+        self.assert_handed_over_once()
+
+
+class PrintWhenTheServerGoesAwayAfterTheDocument(PrintThroughAProxy):
+    """Nobody can say whether the job was taken: the box says so."""
+
+    proxy_name = "vanishes-after-document"
+
+    def test_the_box_says_that_the_sheet_may_have_printed(self):
+        self.print_sheet()
+        box = self.modal_window(TITLE_PATTERN, timeout=PRINT_TIME_LIMIT + MARGIN)
+        self.assertEqual(self.copied_text(),
+                         "L'envoi à l'imprimante a été interrompu : l'impression a peut-être "
+                         "abouti, vérifiez l'imprimante avant de relancer.")
+        self.keys("Return")
+        self.assert_window_closes(box)
+        self.assertEqual(len(self.queue.wait_for_jobs(1)), 1)
+
+
 class PrintWhileTheServerStalls(PrintQueueTest):
     def test_a_server_that_resumes_in_time_gets_the_job_and_nothing_is_said(self):
         self.queue.freeze()

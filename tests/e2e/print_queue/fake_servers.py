@@ -28,6 +28,9 @@ answers on late, or loses one (PROXIES names those the tests use):
   closes-after-document
                      passes Send-Document on, then closes the connection
                      without its answer
+  cuts-document      passes on the first half of Send-Document, then closes
+  vanishes-after-document
+                     as closes-after-document, then takes no more requests
   waits-before-answers
                      waits 0.5 s before it starts each answer
   pauses-inside-answers, pauses-long-inside-answers
@@ -303,39 +306,42 @@ class FakeServer(LoopbackServer):
 
 class SchedulerProxy(LoopbackServer):
     """A proxy in front of the private scheduler (its Unix socket) that passes
-    every request on and the scheduler's whole answer back, late or not at all:
+    every request on and the scheduler's whole answer back, late, or loses the
+    answer to the document:
 
-      wait_before   seconds it waits before it starts each answer
-      pause_inside  seconds it holds back each answer after its first piece
-                    (the HTTP head and the first bytes of the IPP answer)
-      late          the IPP operations whose answers come late; all when empty
-      swallows      an IPP operation that it takes whole and never answers, or
-                    passes on without an answer and then closes the
-                    connection when `closes` is set, while `misbehaving` is set
+      wait_before    seconds it waits before it starts each answer
+      pause_inside   seconds it holds back each answer after its first piece
+                     (the HTTP head and the first bytes of the IPP answer)
+      late           the IPP operations whose answers come late; all when empty
+      loses_document what it does with Send-Document while `misbehaving` is set:
+                     "holds" takes it whole and never answers; "closes" passes
+                     it on, then closes the connection without the answer;
+                     "cuts" passes on its first half only, then closes;
+                     "vanishes" does as "closes", then closes every later
+                     connection at once, as a server that went away
 
     The answers of the operations that are not late come at once."""
 
     def __init__(self, scheduler_socket, wait_before=0.0, pause_inside=0.0, late=(),
-                 swallows=None, closes=False):
+                 loses_document=None):
         super().__init__()
         self.scheduler_socket = scheduler_socket
         self.wait_before = wait_before
         self.pause_inside = pause_inside
         self.late = set(late)
-        self.swallows = swallows
-        self.closes = closes
+        self.loses_document = loses_document
         self.misbehaving = threading.Event()
         self.misbehaving.set()
+        self.gone = threading.Event()
 
     def handle(self, peer):
+        if self.gone.is_set():
+            return
         while True:
             request = peer.read_request()
             operation = request.ipp_operation()
-            if operation == self.swallows and self.misbehaving.is_set():
-                if self.closes:
-                    self._forward(request)
-                    return
-                self._hold()
+            if operation == SEND_DOCUMENT and self.loses_document and self.misbehaving.is_set():
+                self._lose(request)
                 return
             answer = self._forward(request)
             if self.late and operation not in self.late:
@@ -349,13 +355,28 @@ class SchedulerProxy(LoopbackServer):
                 return
             peer.connection.sendall(rest)
 
-    def _forward(self, request):
-        """The scheduler's whole answer to `request`, sent as a request of its own."""
+    def _lose(self, request):
+        if self.loses_document == "holds":
+            self._hold()
+        elif self.loses_document == "cuts":
+            self._forward(request, cut=True)
+        else:
+            self._forward(request)
+            if self.loses_document == "vanishes":
+                self.gone.set()
+
+    def _forward(self, request, cut=False):
+        """The scheduler's whole answer to `request`, sent as a request of its
+        own; with `cut`, only the first half of its body is sent, and no answer
+        waited for."""
         upstream = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
         try:
             upstream.connect(self.scheduler_socket)
             head = (request.head + b"\r\nHost: localhost\r\nContent-Type: application/ipp\r\n"
                     b"Content-Length: %d\r\nConnection: close\r\n\r\n" % len(request.body))
+            if cut:
+                upstream.sendall(head + request.body[:len(request.body) // 2])
+                return b""
             upstream.sendall(head + request.body)
             answer = b""
             while True:
@@ -378,8 +399,10 @@ def _first_piece(answer):
 
 # The proxies in front of the scheduler that the print tests run against, by name.
 PROXIES = {
-    "swallows-document": dict(swallows=SEND_DOCUMENT),
-    "closes-after-document": dict(swallows=SEND_DOCUMENT, closes=True),
+    "swallows-document": dict(loses_document="holds"),
+    "closes-after-document": dict(loses_document="closes"),
+    "cuts-document": dict(loses_document="cuts"),
+    "vanishes-after-document": dict(loses_document="vanishes"),
     "waits-before-answers": dict(wait_before=0.5),
     "pauses-inside-answers": dict(pause_inside=0.5),
     "pauses-long-inside-answers": dict(pause_inside=2.0),

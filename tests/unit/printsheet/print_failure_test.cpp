@@ -80,6 +80,27 @@ TEST(FailureMessage, SaysInFrenchWhatBecameOfTheRequest) {
     }
 }
 
+// Only an answer that never came, or made no sense, leaves the server's
+// decision unknown; a refusal, an HTTP error or a request we gave up on are
+// known failures.
+TEST(AnswerLost, OnlyWhenTheServerMayHaveCarriedTheRequestOut) {
+    RequestFailure late = broken(HTTP_STATUS_ERROR, EPIPE);
+    late.noAnswerInTime = true;
+    const std::pair<const char*, std::pair<RequestFailure, bool>> cases[] = {
+        {"the server closed", {broken(HTTP_STATUS_ERROR, EPIPE), true}},
+        {"an answer that does not parse", {broken(HTTP_STATUS_ERROR, EINVAL), true}},
+        {"200 OK and no IPP answer", {broken(HTTP_STATUS_OK), true}},
+        {"an IPP refusal", {answered(IPP_STATUS_ERROR_NOT_POSSIBLE), false}},
+        {"an HTTP 500", {broken(HTTP_STATUS_SERVER_ERROR), false}},
+        {"a password asked for", {broken(HTTP_STATUS_UNAUTHORIZED), false}},
+        {"the time limit passed", {late, false}},
+    };
+    for (const auto& [name, c] : cases) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(answerLost(c.first), c.second);
+    }
+}
+
 TEST(UnreachableServerMessage, NoLocalSchedulerMeansNoPrinter) {
     EXPECT_EQ(unreachableServerMessage(QStringLiteral("/run/cups/cups.sock")).toStdString(),
               "Aucune imprimante installée");

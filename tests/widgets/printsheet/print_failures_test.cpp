@@ -35,6 +35,9 @@ const QString kClosed = QStringLiteral(
     "L'envoi à l'imprimante a été interrompu : la connexion a été fermée par le serveur");
 const QString kUnreadable =
     QStringLiteral("L'envoi à l'imprimante a été interrompu : réponse incompréhensible du serveur");
+const QString kMayHavePrinted = QStringLiteral(
+    "L'envoi à l'imprimante a été interrompu : l'impression a peut-être abouti, "
+    "vérifiez l'imprimante avant de relancer");
 const QString kAuthentication =
     QStringLiteral("Le serveur d'impression exige une authentification");
 const QString kHttpError =
@@ -156,13 +159,13 @@ private slots:
         QCOMPARE(jobsTakenByTheScheduler(), before + 1);
     }
 
-    // Proxies in front of the scheduler that answer late or pause inside
-    // their answers: the one job is handed over and told as such, and prints
-    // once.
+    // Proxies in front of the scheduler that answer late, pause inside their
+    // answers, or lose the answer to a document they passed on: the one job
+    // is handed over and told as such, and prints once.
     void aServerThatAnswersLateOrLosesTheAnswerToTheDocumentGetsTheJob_data() {
         QTest::addColumn<QString>("proxy");
-        for (const char* proxy :
-             {"waits-before-answers", "pauses-inside-answers", "pauses-long-inside-answers"}) {
+        for (const char* proxy : {"waits-before-answers", "pauses-inside-answers",
+                                  "pauses-long-inside-answers", "closes-after-document"}) {
             QTest::newRow(proxy) << QString::fromLatin1(proxy);
         }
     }
@@ -183,24 +186,44 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(capturedJobs().size(), captured + 1, 15000);
     }
 
-    // A proxy in front of the scheduler passes the job's creation on, then
-    // takes the document and never answers.
-    void aDocumentNobodyConfirmedIsNotHandedOverAndItsJobIsCancelled() {
+    // Proxies in front of the scheduler pass the job's creation on, then lose
+    // the answer to its document: they hold the document and never answer,
+    // pass on half of it, or pass it on and go away. A job that cannot print
+    // is cancelled and the print fails; one that the scheduler may print, as
+    // no one can ask it, fails with a message that says so.
+    void aLostAnswerToTheDocumentIsToldForWhatItIs_data() {
+        QTest::addColumn<QString>("proxy");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("printed");
+        QTest::newRow("never answered")
+            << QStringLiteral("swallows-document") << kNoAnswer << false;
+        QTest::newRow("cut on its way") << QStringLiteral("cuts-document") << kClosed << false;
+        QTest::newRow("server gone")
+            << QStringLiteral("vanishes-after-document") << kMayHavePrinted << true;
+    }
+
+    void aLostAnswerToTheDocumentIsToldForWhatItIs() {
+        QFETCH(QString, proxy);
+        QFETCH(QString, message);
+        QFETCH(bool, printed);
         BarSeries main;
         TQuickReportImage report(&main, frenchSettings(), kLimits);
         const int created = jobsTakenByTheScheduler();
         const qsizetype captured = capturedJobs().size();
         const PrintTraceCounter traces;
         {
-            const EnvironmentSwitch server(
-                "CUPS_SERVER", fakeServer(QStringLiteral("swallows-document")).toUtf8());
-            QCOMPARE(printAndWait(report, {}, 15000), kNoAnswer);
+            const EnvironmentSwitch server("CUPS_SERVER", fakeServer(proxy).toUtf8());
+            QCOMPARE(printAndWait(report, {}, 15000), message);
         }
         QCOMPARE(traces.count(), 0);
         QCOMPARE(jobsTakenByTheScheduler(), created + 1);
         QTRY_COMPARE_WITH_TIMEOUT(jobsNotCompleted(), 0, 10000);
-        QTest::qWait(500);
-        QCOMPARE(capturedJobs().size(), captured);
+        if (printed) {
+            QTRY_COMPARE_WITH_TIMEOUT(capturedJobs().size(), captured + 1, 10000);
+        } else {
+            QTest::qWait(500);
+            QCOMPARE(capturedJobs().size(), captured);
+        }
     }
 
     void aDefaultOfTheUsersOwnThatTheServerDoesNotKnowIsAnIncorrectPrinter_data() {
