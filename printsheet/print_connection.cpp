@@ -26,6 +26,8 @@ const CupsLibrary& cups() {
     return *cupsLibrary();
 }
 
+constexpr auto kTextsLanguage = "fr";
+
 bool isSuccess(ipp_status_t status) {
     return status <= IPP_STATUS_OK_CONFLICTING;
 }
@@ -131,6 +133,12 @@ QByteArray queuePath(const QByteArray& queue) {
 
 IppMessage newRequest(ipp_op_t operation, const QByteArray& queue) {
     IppMessage request(cups().ippNewRequest(operation));
+    // The library names the locale's language, which the scheduler refuses
+    // for a locale with a modifier (sr-rs@latin) or none at all; the
+    // program's texts are French whatever the locale.
+    ipp_attribute_t* language =
+        cups().ippFindAttribute(request.get(), "attributes-natural-language", IPP_TAG_LANGUAGE);
+    cups().ippSetString(request.get(), &language, 0, kTextsLanguage);
     if (!queue.isEmpty()) {
         const QByteArray uri =
             "ipp://localhost:" + QByteArray::number(cups().ippPort()) + queuePath(queue);

@@ -98,6 +98,24 @@ class PrintOnTheDefaultPrinter(PrintQueueTest):
         self.assertEqual(self.queue.jobs(), [])
 
 
+class PrintUnderALocaleWithAModifier(PrintQueueTest):
+    """The print server is asked in French, whatever the regional settings'
+    name: it refuses the language tag of a locale with a modifier."""
+
+    lang = "sr_RS@latin"
+
+    def test_the_sheet_goes_to_the_default_queue_without_a_message(self):
+        self.print_sheet()
+        self.app.wait_for_log(r"kalimbra\.print")
+        job, = self.queue.wait_for_jobs(1)
+        self.assertEqual(job["title"], JOB_TITLE)
+        self.assert_the_command_has_ended_without_a_message()
+
+
+class PrintUnderALocaleThatDoesNotExist(PrintUnderALocaleWithAModifier):
+    lang = "zz_ZZ@nowhere"
+
+
 class PrintWithoutAnyPrinter(PrintQueueTest):
     variant = "none"
 

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 KALIMBRA contributors
 
 #include <QTest>
+#include <clocale>
 #include <csignal>
 
 #include "components/design_font.h"
@@ -20,6 +21,44 @@ namespace {
 pid_t schedulerPid() {
     return static_cast<pid_t>(qEnvironmentVariableIntValue("KALIMBRA_CUPSD_PID"));
 }
+
+// The locales of this machine whose names carry a modifier and no codeset
+// (sr_RS@latin, de_DE@euro, ...).
+QStringList localesWithAModifier() {
+    QString out;
+    runClient(QStringLiteral("locale"), {QStringLiteral("-a")}, &out);
+    QStringList found;
+    for (const QString& name : out.split(u'\n', Qt::SkipEmptyParts)) {
+        if (name.contains(u'@') && !name.contains(u'.')) {
+            found.append(name);
+        }
+    }
+    return found;
+}
+
+// The process's C locale as `name` sets it, for the life of this object: a
+// name the C library does not know leaves it "C" and sets LC_ALL, as a
+// program started under that LC_ALL has it.
+class ProcessLocale {
+public:
+    explicit ProcessLocale(const QByteArray& name)
+        : m_previous(std::setlocale(LC_ALL, nullptr)), m_lcAll(qgetenv("LC_ALL")) {
+        if (std::setlocale(LC_ALL, name.constData()) == nullptr) {
+            std::setlocale(LC_ALL, "C");
+        }
+        qputenv("LC_ALL", name);
+    }
+    ~ProcessLocale() {
+        std::setlocale(LC_ALL, m_previous.constData());
+        qputenv("LC_ALL", m_lcAll);
+    }
+    ProcessLocale(const ProcessLocale&) = delete;
+    ProcessLocale& operator=(const ProcessLocale&) = delete;
+
+private:
+    QByteArray m_previous;
+    QByteArray m_lcAll;
+};
 
 }  // namespace
 
@@ -144,6 +183,23 @@ private slots:
         QCOMPARE(traces.count(), 0);
         QCOMPARE(jobsTakenByTheScheduler(), before);
         QCOMPARE(printAndWait(report), QString());
+    }
+
+    // The requests speak the language the program's texts are in, whatever
+    // the locale's name: the scheduler refuses a language tag made of one with
+    // a modifier, or of a name that is no locale.
+    void everyLocaleCanPrint() {
+        QStringList names = localesWithAModifier();
+        QVERIFY2(names.contains(QStringLiteral("sr_RS@latin")), qPrintable(names.join(u' ')));
+        names.append(QStringLiteral("zz_ZZ@nowhere"));
+        BarSeries main;
+        TQuickReportImage report(&main, frenchSettings());
+        for (const QString& name : names) {
+            const int before = jobsTakenByTheScheduler();
+            const ProcessLocale locale(name.toLatin1());
+            QVERIFY2(printAndWait(report).isEmpty(), qPrintable(name));
+            QCOMPARE(jobsTakenByTheScheduler(), before + 1);
+        }
     }
 
     void aSchedulerThatStallsAndResumesGetsTheJob() {
