@@ -23,7 +23,8 @@ public:
     // Puts the ten texts of `sheet` into the value boxes, in place of the last
     // ones, then starts printing the sheet and returns at once; the window goes
     // on while the job is handed to the print queue. A print that fails calls
-    // `onFailure`; nothing is said of one that succeeds.
+    // `onFailure`; nothing is said of one that succeeds. While a print is under
+    // way another prints nothing, and calls `onFailure` at once to say so.
     virtual void print(const PatientSheet& sheet, PrintFailureHandler onFailure) = 0;
 };
 

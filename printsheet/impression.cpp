@@ -5,6 +5,7 @@
 
 #include <utility>
 
+#include "printsheet/print_messages.h"
 #include "printsheet/printed_chart.h"
 
 namespace kalimbra {
@@ -33,6 +34,9 @@ SheetContent TQuickReportImage::content() const {
 void TQuickReportImage::print(const PatientSheet& sheet, PrintFailureHandler onFailure) {
     m_texts = sheet;
     if (m_printJob.isRunning()) {
+        if (onFailure) {
+            onFailure(kPrintInProgress);
+        }
         return;
     }
     m_onFailure = std::move(onFailure);

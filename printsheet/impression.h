@@ -29,7 +29,8 @@ public:
                       PrintTimeLimits limits = {}, QObject* parent = nullptr);
 
     // The texts are taken also while a print of the sheet is under way, which
-    // then prints nothing more. The sheet printed is the one of this moment.
+    // then prints nothing more and tells `onFailure` so at once. The sheet
+    // printed is the one of this moment.
     // The report is ready again once the print has ended, also when it failed.
     void print(const PatientSheet& sheet, PrintFailureHandler onFailure) override;
     bool isPrinting() const;

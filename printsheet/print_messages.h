@@ -14,5 +14,7 @@ inline const QString kNoDefaultPrinter =
     QStringLiteral("Aucune imprimante par défaut sélectionnée");
 inline const QString kPrinterCannotBeOpened = QStringLiteral("Imprimante sélectionnée incorrecte");
 inline const QString kNoAnswer = QStringLiteral("Le serveur d'impression ne répond pas");
+inline const QString kPrintInProgress =
+    QStringLiteral("Une impression est déjà en cours : la fiche n'a pas été imprimée");
 
 }  // namespace kalimbra

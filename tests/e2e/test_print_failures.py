@@ -160,6 +160,35 @@ class PrintWhenTheServerGoesAwayAfterTheDocument(PrintThroughAProxy):
         self.assertEqual(len(self.queue.wait_for_jobs(1)), 1)
 
 
+class PrintWhileAPrintIsUnderWay(PrintThroughAProxy):
+    """The server takes 4 s to answer each document: a second print confirmed
+    meanwhile prints nothing, and says so."""
+
+    proxy_name = "slow-document"
+
+    def sheet_names(self, count):
+        jobs = self.queue.wait_for_jobs(count)
+        return [[w[0] for w in self.job_words(job) if abs(w[2] - 41.49) < 0.3][1:] for job in jobs]
+
+    def test_the_second_sheet_is_not_printed_and_the_box_says_so(self):
+        self.print_sheet()
+        self.replace_field_text(*NAME_FIELD, "DUPONT")
+        self.print_sheet()
+        box = self.modal_window(TITLE_PATTERN)
+        self.assertEqual(self.copied_text(),
+                         "Une impression est déjà en cours : la fiche n'a pas été imprimée.")
+        self.keys("Return")
+        self.assert_window_closes(box)
+        self.app.wait_for_log(r"kalimbra\.print", timeout=PRINT_TIME_LIMIT + MARGIN)
+        self.assertEqual(self.sheet_names(1), [["BOULIMIC"]])
+
+        # Once the first has ended, the sheet as it stands prints.
+        self.print_sheet()
+        self.wait_for(lambda: len(self.queue.jobs()) == 2, timeout=PRINT_TIME_LIMIT + MARGIN,
+                      what="the second sheet")
+        self.assertEqual(self.sheet_names(2), [["BOULIMIC"], ["DUPONT"]])
+
+
 class PrintWhileTheServerStalls(PrintQueueTest):
     def test_a_server_that_resumes_in_time_gets_the_job_and_nothing_is_said(self):
         self.queue.freeze()

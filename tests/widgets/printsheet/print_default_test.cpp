@@ -136,16 +136,21 @@ private slots:
                             qRgb(255, 255, 128)) > 0);
     }
 
-    void aPrintStartedWhileOneIsUnderWayProducesNoSecondSheet() {
+    void aPrintStartedWhileOneIsUnderWayProducesNoSecondSheetAndSaysSo() {
         BarSeries main;
         TQuickReportImage report(&main, frenchSettings());
         const int before = jobsTakenByTheScheduler();
-        int failures = 0;
-        report.print({}, [&](const QString&) { ++failures; });
+        QStringList firstFailures;
+        QStringList secondFailures;
+        report.print({}, [&](const QString& message) { firstFailures.append(message); });
         QVERIFY(report.isPrinting());
-        report.print({}, [&](const QString&) { ++failures; });
+        report.print({}, [&](const QString& message) { secondFailures.append(message); });
+        QCOMPARE(secondFailures, QStringList{QStringLiteral(
+                                     "Une impression est déjà en cours : la fiche n'a pas été "
+                                     "imprimée")});
         QTRY_VERIFY_WITH_TIMEOUT(!report.isPrinting(), 60000);
-        QCOMPARE(failures, 0);
+        QCOMPARE(firstFailures, QStringList());
+        QCOMPARE(secondFailures.size(), 1);
         QCOMPARE(jobsTakenByTheScheduler(), before + 1);
 
         // Ready again once that print has ended.
