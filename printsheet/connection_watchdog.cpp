@@ -8,6 +8,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+
 namespace kalimbra {
 
 namespace {
@@ -43,29 +45,33 @@ void ConnectionWatchdog::follow(int socket) {
     if (socket >= 0) {
         m_watched = ::fcntl(socket, F_DUPFD_CLOEXEC, 0);
     }
-    if (m_fired) {
+    if (m_cut) {
         shutDownWatched();
     }
 }
 
 void ConnectionWatchdog::fire() {
-    const std::lock_guard lock(m_mutex);
-    m_fired = true;
-    shutDownWatched();
+    {
+        const std::lock_guard lock(m_mutex);
+        giveUpLocked(std::min(Clock::now(), m_deadline));
+    }
+    m_changed.notify_all();
 }
 
 void ConnectionWatchdog::rearm(Clock::time_point deadline) {
     {
         const std::lock_guard lock(m_mutex);
         m_deadline = deadline;
-        m_fired = false;
+        m_givenUpAt.reset();
+        m_shelterGrace.reset();
+        m_cut = false;
     }
     m_changed.notify_all();
 }
 
 bool ConnectionWatchdog::hasFired() const {
     const std::lock_guard lock(m_mutex);
-    return m_fired;
+    return m_givenUpAt.has_value();
 }
 
 ConnectionWatchdog::Clock::time_point ConnectionWatchdog::deadline() const {
@@ -73,16 +79,72 @@ ConnectionWatchdog::Clock::time_point ConnectionWatchdog::deadline() const {
     return m_deadline;
 }
 
+ConnectionWatchdog::Clock::time_point ConnectionWatchdog::waitEnd() const {
+    const std::lock_guard lock(m_mutex);
+    if (m_cut) {
+        return Clock::now();
+    }
+    return m_shelterGrace ? shelterEndLocked() : m_deadline;
+}
+
+ConnectionWatchdog::Shelter::Shelter(ConnectionWatchdog& watchdog, Clock::duration grace)
+    : m_watchdog(watchdog) {
+    {
+        const std::lock_guard lock(watchdog.m_mutex);
+        if (!watchdog.m_givenUpAt) {
+            watchdog.m_shelterGrace = grace;
+        }
+    }
+    watchdog.m_changed.notify_all();
+}
+
+ConnectionWatchdog::Shelter::~Shelter() {
+    {
+        const std::lock_guard lock(m_watchdog.m_mutex);
+        m_watchdog.m_shelterGrace.reset();
+        m_watchdog.cutIfDueLocked();
+    }
+    m_watchdog.m_changed.notify_all();
+}
+
 void ConnectionWatchdog::run() {
     std::unique_lock lock(m_mutex);
     while (!m_stopping) {
-        if (m_fired) {
+        if (m_cut) {
             m_changed.wait(lock);
-        } else if (m_changed.wait_until(lock, m_deadline) == std::cv_status::timeout &&
-                   Clock::now() >= m_deadline) {
-            m_fired = true;
-            shutDownWatched();
+            continue;
         }
+        const Clock::time_point next = m_givenUpAt ? shelterEndLocked() : m_deadline;
+        if (m_changed.wait_until(lock, next) == std::cv_status::timeout && Clock::now() >= next) {
+            if (!m_givenUpAt) {
+                giveUpLocked(m_deadline);
+            } else {
+                m_cut = true;
+                shutDownWatched();
+            }
+        }
+    }
+}
+
+// With the mutex held, under a shelter.
+ConnectionWatchdog::Clock::time_point ConnectionWatchdog::shelterEndLocked() const {
+    const Clock::time_point from = m_givenUpAt ? *m_givenUpAt : m_deadline;
+    return from + m_shelterGrace.value_or(Clock::duration::zero());
+}
+
+// With the mutex held.
+void ConnectionWatchdog::giveUpLocked(Clock::time_point when) {
+    if (!m_givenUpAt) {
+        m_givenUpAt = when;
+    }
+    cutIfDueLocked();
+}
+
+// With the mutex held: a conversation given up is cut unless sheltered.
+void ConnectionWatchdog::cutIfDueLocked() {
+    if (m_givenUpAt && !m_shelterGrace && !m_cut) {
+        m_cut = true;
+        shutDownWatched();
     }
 }
 

@@ -15,10 +15,10 @@ namespace {
 // The client library's timeout is not a slice after which it asks whether
 // to go on: it reads an answer's body with that timeout as its whole wait and
 // asks nobody. So each exchange may wait for as long as the conversation has
-// left; the watchdog ends any wait at the deadline, or when fired.
+// left; the watchdog ends any wait then, or when the conversation is given up.
 double secondsLeft(const ConnectionWatchdog& watchdog) {
     const std::chrono::duration<double> left =
-        watchdog.deadline() - ConnectionWatchdog::Clock::now();
+        watchdog.waitEnd() - ConnectionWatchdog::Clock::now();
     return std::max(0.001, left.count());
 }
 
@@ -116,15 +116,13 @@ Exchange PrintConnection::exchange(IppMessage request, const char* resource, int
     return exchange;
 }
 
-// Called when a wait has lasted its whole timeout, which ends at the
-// deadline; also on a socket that the library opened again on the way, which
-// the watchdog follows from now on.
+// Called when a wait has lasted its whole timeout, which ends when the step
+// may wait no more; also on a socket that the library opened again on the
+// way, which the watchdog follows from now on.
 int PrintConnection::keepWaiting(http_t* http, void* self) {
     ConnectionWatchdog& watchdog = static_cast<PrintConnection*>(self)->m_watchdog;
     watchdog.follow(cups().httpGetFd(http));
-    const bool over =
-        watchdog.hasFired() || ConnectionWatchdog::Clock::now() >= watchdog.deadline();
-    return over ? 0 : 1;
+    return ConnectionWatchdog::Clock::now() < watchdog.waitEnd() ? 1 : 0;
 }
 
 QByteArray queuePath(const QByteArray& queue) {

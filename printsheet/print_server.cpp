@@ -148,21 +148,32 @@ PrintOutcome outcomeOfUnansweredDocument(const SubmittedJob& job, const QString&
     return failed(failure, job);
 }
 
+// A print given up while the server creates its job still waits for the
+// job's number, for `grace`, so that the job can be cancelled rather than
+// left at the server, empty and waiting for its document.
+Exchange createJob(PrintConnection& connection, const QByteArray& queue, const QByteArray& name,
+                   ConnectionWatchdog& watchdog, ConnectionWatchdog::Clock::duration grace) {
+    const ConnectionWatchdog::Shelter shelter(watchdog, grace);
+    return connection.exchange(createJobRequest(queue, name), queuePath(queue).constData());
+}
+
 PrintOutcome submitJob(PrintConnection& connection, const QByteArray& queue, const QByteArray& name,
-                       const DocumentFile& document, ConnectionWatchdog& watchdog) {
+                       const DocumentFile& document, ConnectionWatchdog& watchdog,
+                       ConnectionWatchdog::Clock::duration creationGrace) {
     const QString queueName = QString::fromUtf8(queue);
-    const QByteArray resource = queuePath(queue);
-    const Exchange created =
-        connection.exchange(createJobRequest(queue, name), resource.constData());
+    const Exchange created = createJob(connection, queue, name, watchdog, creationGrace);
+    const SubmittedJob job{queue, created.integer("job-id")};
+    if (watchdog.hasFired()) {
+        return failed(kNoAnswer, job);
+    }
     if (!created.succeeded()) {
         return failed(failureMessage(created.facts, queueName));
     }
-    const SubmittedJob job{queue, created.integer("job-id")};
     if (job.id <= 0) {
         return failed(unreadableAnswerMessage());
     }
-    const Exchange sent =
-        connection.exchange(sendDocumentRequest(job, name), resource.constData(), document.fd());
+    const Exchange sent = connection.exchange(sendDocumentRequest(job, name),
+                                              queuePath(queue).constData(), document.fd());
     if (answerLost(sent.facts)) {
         return outcomeOfUnansweredDocument(job, failureMessage(sent.facts, queueName), watchdog);
     }
@@ -175,7 +186,8 @@ PrintOutcome submitJob(PrintConnection& connection, const QByteArray& queue, con
 }  // namespace
 
 PrintOutcome submitToDefaultPrinter(const QByteArray& pdf, const QString& jobName,
-                                    ConnectionWatchdog& watchdog) {
+                                    ConnectionWatchdog& watchdog,
+                                    ConnectionWatchdog::Clock::duration creationGrace) {
     if (cupsLibrary() == nullptr) {
         // No printing system installed.
         return failed(kNoPrinter);
@@ -193,7 +205,8 @@ PrintOutcome submitToDefaultPrinter(const QByteArray& pdf, const QString& jobNam
     if (!destination.failure.isEmpty()) {
         return failed(destination.failure);
     }
-    return submitJob(connection, destination.queue, jobName.toUtf8(), document, watchdog);
+    return submitJob(connection, destination.queue, jobName.toUtf8(), document, watchdog,
+                     creationGrace);
 }
 
 void cancelPrintJob(const SubmittedJob& job, ConnectionWatchdog& watchdog) {

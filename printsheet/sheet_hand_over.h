@@ -27,7 +27,9 @@ class SheetHandOver {
 public:
     using Clock = std::chrono::steady_clock;
 
-    explicit SheetHandOver(Clock::time_point deadline);
+    // `cancelTime` is what cancel() will be given: a print given up while
+    // its job is being created may use part of it to learn the job's number.
+    SheetHandOver(Clock::time_point deadline, Clock::duration cancelTime);
     ~SheetHandOver();
     SheetHandOver(const SheetHandOver&) = delete;
     SheetHandOver& operator=(const SheetHandOver&) = delete;

@@ -13,13 +13,15 @@
 namespace kalimbra {
 
 struct SheetHandOver::Platform {
-    explicit Platform(Clock::time_point deadline) : watchdog(deadline) {}
+    Platform(Clock::time_point deadline, Clock::duration cancelTime)
+        : watchdog(deadline), cancelTime(cancelTime) {}
 
     ConnectionWatchdog watchdog;
+    const Clock::duration cancelTime;
 };
 
-SheetHandOver::SheetHandOver(Clock::time_point deadline)
-    : m_platform(std::make_unique<Platform>(deadline)) {}
+SheetHandOver::SheetHandOver(Clock::time_point deadline, Clock::duration cancelTime)
+    : m_platform(std::make_unique<Platform>(deadline, cancelTime)) {}
 
 SheetHandOver::~SheetHandOver() = default;
 
@@ -28,7 +30,10 @@ PrintOutcome SheetHandOver::print(const SheetContent& content) {
     if (pdf.isEmpty()) {
         return {PrintOutcome::Result::Failed, kPrinterCannotBeOpened, {}};
     }
-    return submitToDefaultPrinter(pdf, kSheetDocumentName, m_platform->watchdog);
+    // Half the time to cancel for learning the job's number, so that the
+    // other half is left for cancelling it, also at exit.
+    return submitToDefaultPrinter(pdf, kSheetDocumentName, m_platform->watchdog,
+                                  m_platform->cancelTime / 2);
 }
 
 void SheetHandOver::giveUp() {

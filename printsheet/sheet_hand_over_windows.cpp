@@ -51,7 +51,7 @@ bool setUpSheet(QPrinter& printer) {
 
 }  // namespace
 
-SheetHandOver::SheetHandOver(Clock::time_point deadline)
+SheetHandOver::SheetHandOver(Clock::time_point deadline, Clock::duration)
     : m_platform(std::make_unique<Platform>(deadline)) {}
 
 SheetHandOver::~SheetHandOver() = default;

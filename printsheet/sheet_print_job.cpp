@@ -51,7 +51,8 @@ private:
 // Qt's thread data is gone, and Qt then reads its destroyed list of adopted
 // threads.
 struct SheetPrintJob::Print {
-    explicit Print(Clock::duration limit) : handOver(Clock::now() + limit) {}
+    explicit Print(const PrintTimeLimits& limits)
+        : handOver(Clock::now() + limits.handOver, limits.cancel) {}
 
     SheetHandOver handOver;
     std::mutex mutex;
@@ -105,7 +106,7 @@ void SheetPrintJob::start(const SheetContent& content) {
     if (isRunning()) {
         return;
     }
-    m_current = std::make_shared<Print>(m_limits.handOver);
+    m_current = std::make_shared<Print>(m_limits);
     m_current->receiver = this;
     m_current->worker = std::make_unique<FunctionThread>(
         [print = m_current, content, cancelLimit = m_limits.cancel] {

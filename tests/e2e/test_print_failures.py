@@ -189,6 +189,23 @@ class PrintWhileAPrintIsUnderWay(PrintThroughAProxy):
         self.assertEqual(self.sheet_names(2), [["BOULIMIC"], ["DUPONT"]])
 
 
+class QuitWhileTheServerCreatesTheJob(PrintThroughAProxy):
+    """The server answers the job's creation 1.8 s late: quitting before the
+    answer still cancels the job once its number comes, within the exit's
+    grace, and leaves nothing waiting at the server."""
+
+    proxy_name = "slow-job-creation"
+
+    def test_no_job_is_left_at_the_server(self):
+        self.print_sheet()
+        self.click(*QUIT)
+        self.answer_confirmation("Return")
+        self.assertEqual(self.app.process.wait(timeout=10), 0)
+        self.assertEqual(self.queue.jobs_taken(), 1)
+        self.wait_for(lambda: self.queue.jobs_not_completed() == 0, what="the job cancelled")
+        self.assertEqual(self.queue.jobs(), [])
+
+
 class PrintWhileTheServerStalls(PrintQueueTest):
     def test_a_server_that_resumes_in_time_gets_the_job_and_nothing_is_said(self):
         self.queue.freeze()

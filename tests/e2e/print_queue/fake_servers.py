@@ -37,7 +37,7 @@ answers on late, or loses one (PROXIES names those the tests use):
                      holds back each answer for 0.5 s or 2 s after its first
                      piece
   slow-document      answers Send-Document 4 s late
-  slow-job-creation  answers Create-Job 1.5 s late
+  slow-job-creation  answers Create-Job 1.8 s late
 
 Clients reach one through CUPS_SERVER=127.0.0.1:PORT (`address`).
 """
@@ -407,7 +407,7 @@ PROXIES = {
     "pauses-inside-answers": dict(pause_inside=0.5),
     "pauses-long-inside-answers": dict(pause_inside=2.0),
     "slow-document": dict(wait_before=4.0, late=(SEND_DOCUMENT,)),
-    "slow-job-creation": dict(wait_before=1.5, late=(CREATE_JOB,)),
+    "slow-job-creation": dict(wait_before=1.8, late=(CREATE_JOB,)),
 }
 
 

@@ -118,5 +118,62 @@ TEST(ConnectionWatchdog, FollowingTheNextSocketLeavesThePreviousOneAlone) {
     EXPECT_EQ(::recv(second.ours(), &byte, 1, 0), 0);
 }
 
+// A step under a shelter is cut only once it ends: given up while a job is
+// being created, the creation's answer, and the job's number, still come.
+TEST(ConnectionWatchdogShelter, FiredDuringTheStepCutsWhenTheStepEnds) {
+    const SocketPair pair;
+    ConnectionWatchdog watchdog(Clock::now() + 1h);
+    watchdog.follow(pair.ours());
+    {
+        const ConnectionWatchdog::Shelter shelter(watchdog, 1h);
+        watchdog.fire();
+        EXPECT_TRUE(watchdog.hasFired());
+        EXPECT_TRUE(peerStillConnected(pair));
+        EXPECT_GT(watchdog.waitEnd(), Clock::now() + 30min);
+    }
+    char byte = 0;
+    EXPECT_EQ(::recv(pair.ours(), &byte, 1, 0), 0);
+    const Clock::time_point waitEnd = watchdog.waitEnd();
+    EXPECT_LE(waitEnd, Clock::now());
+}
+
+TEST(ConnectionWatchdogShelter, AStepThatOutlastsItsGraceIsCut) {
+    const SocketPair pair;
+    ConnectionWatchdog watchdog(Clock::now() + 1h);
+    watchdog.follow(pair.ours());
+    const ConnectionWatchdog::Shelter shelter(watchdog, 200ms);
+    std::future<ssize_t> read = blockedRead(pair.ours());
+    watchdog.fire();
+    EXPECT_EQ(read.wait_for(100ms), std::future_status::timeout);
+    ASSERT_EQ(read.wait_for(5s), std::future_status::ready);
+    EXPECT_EQ(read.get(), 0);
+}
+
+// The deadline passing counts as the giving up: the step may wait its grace
+// beyond it, and no longer.
+TEST(ConnectionWatchdogShelter, ItsGraceRunsFromTheDeadline) {
+    const SocketPair pair;
+    const Clock::time_point deadline = Clock::now() + 100ms;
+    ConnectionWatchdog watchdog(deadline);
+    watchdog.follow(pair.ours());
+    const ConnectionWatchdog::Shelter shelter(watchdog, 300ms);
+    EXPECT_EQ(watchdog.waitEnd(), deadline + 300ms);
+    std::future<ssize_t> read = blockedRead(pair.ours());
+    EXPECT_EQ(read.wait_for(250ms), std::future_status::timeout);
+    EXPECT_TRUE(watchdog.hasFired());
+    ASSERT_EQ(read.wait_for(5s), std::future_status::ready);
+    EXPECT_EQ(read.get(), 0);
+}
+
+TEST(ConnectionWatchdogShelter, NothingIsShelteredOnceGivenUp) {
+    const SocketPair pair;
+    ConnectionWatchdog watchdog(Clock::now() + 1h);
+    watchdog.fire();
+    const ConnectionWatchdog::Shelter shelter(watchdog, 1h);
+    watchdog.follow(pair.ours());
+    char byte = 0;
+    EXPECT_EQ(::recv(pair.ours(), &byte, 1, 0), 0);
+}
+
 }  // namespace
 }  // namespace kalimbra
