@@ -14,12 +14,17 @@ sent to the job being handed over (it includes starting xdotool, whose own
 cost is printed beside it). Also: the captured job's size and the time until
 the backend has it.
 
-  bench/print_bench.py build/release/app/kalimbra [--rounds 20]
+  bench/print_bench.py build/release/app/kalimbra [--rounds 20] [--proxy NAME]
 
-Goals: at most 100 ms median, a job of at most 300 KB.
+With --proxy, the scheduler stands behind that proxy of
+tests/e2e/print_queue/fake_servers.py (pauses-inside-answers,
+pauses-long-inside-answers, ...), as behind a slow or pausing link.
+
+Goals: at most 100 ms median, a job of at most 300 KB, straight to the queue.
 """
 
 import argparse
+import contextlib
 import os
 import re
 import statistics
@@ -31,6 +36,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import kalimbra_e2e  # noqa: E402
 from kalimbra_e2e import ORIGIN, Application, XServer, poll  # noqa: E402
 from print_queue import PrintQueue  # noqa: E402
+from print_queue.fake_servers import PROXIES, scheduler_proxy  # noqa: E402
 
 PRINT = (ORIGIN[0] + 470, ORIGIN[1] + 108)
 SCREEN_CENTRE = (640, 512)
@@ -63,7 +69,7 @@ def one_round(x, app, queue, jobs_before):
     traces_before = len(print_lines(app))
     start = time.monotonic()
     x.run("xdotool", "key", "--delay", "0", "Return")
-    handed = wait(lambda: print_lines(app)[traces_before:], 10, "the print line")[0]
+    handed = wait(lambda: print_lines(app)[traces_before:], 35, "the print line")[0]
     jobs = queue.wait_for_jobs(jobs_before + 1)
     captured = time.monotonic()
     wait(lambda: not confirmation_shown(x, app), 10, "the question to close")
@@ -80,14 +86,18 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("application")
     parser.add_argument("--rounds", type=int, default=20)
+    parser.add_argument("--proxy", choices=sorted(PROXIES))
     args = parser.parse_args()
     kalimbra_e2e.BINARY = os.path.abspath(args.application)
 
-    with PrintQueue("default") as queue:
+    with PrintQueue("default") as queue, contextlib.ExitStack() as stack:
         x = XServer()
         try:
             pattern = "%{time boot} %{category}: %{message}"
             env = dict(queue.client_env(), QT_MESSAGE_PATTERN=pattern)
+            if args.proxy:
+                proxy = stack.enter_context(scheduler_proxy(args.proxy, queue.socket))
+                env["CUPS_SERVER"] = proxy.address
             app = Application(x, extra_env=env)
             try:
                 app.wait_until_started()
@@ -105,7 +115,8 @@ def main():
             x.stop()
 
     ms = [t * 1000 for t in handed]
-    print("%-44s %10s" % ("print, %d rounds after a first one" % len(ms), "figure"))
+    print("%-44s %10s" % ("print, %d rounds after a first one%s"
+                          % (len(ms), ", through " + args.proxy if args.proxy else ""), "figure"))
     print("%-44s %10.1f" % ("first print (loads the print support), ms", first * 1000))
     print("%-44s %10.1f" % ("Enter to job handed to the queue, median ms", statistics.median(ms)))
     print("%-44s %10.1f" % ("  fastest ms", min(ms)))
