@@ -30,6 +30,10 @@ public:
         return true;
     }
 
+    void abandon() { m_abandoned = true; }
+    bool closed() const { return m_closed; }
+
+private:
     bool m_abandoned = false;
     bool m_closed = false;
 };
@@ -43,11 +47,11 @@ SpoolingPrinter::SpoolingPrinter(const QPrinterInfo& destination)
 SpoolingPrinter::~SpoolingPrinter() = default;
 
 void SpoolingPrinter::abandonDocument() {
-    m_engine->m_abandoned = true;
+    m_engine->abandon();
 }
 
 bool SpoolingPrinter::documentClosed() const {
-    return m_engine->m_closed;
+    return m_engine->closed();
 }
 
 }  // namespace kalimbra
