@@ -31,7 +31,8 @@ public:
     bool documentClosed() const;
 
 private:
-    // QPrinter neither owns nor uses its engine once it is destroyed.
+    // Gone before QPrinter's destructor runs, which neither deletes nor uses
+    // engines given to setEngines().
     std::unique_ptr<SpoolingPrintEngine> m_engine;
 };
 
