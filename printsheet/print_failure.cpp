@@ -9,7 +9,6 @@ namespace kalimbra {
 
 namespace {
 
-const QString kRefused = QStringLiteral("Le serveur d'impression a refusé l'impression : %1");
 const QString kInterrupted = QStringLiteral("L'envoi à l'imprimante a été interrompu : %1");
 const QString kServerFault =
     QStringLiteral("Le serveur d'impression a répondu par une erreur : HTTP %1");
@@ -36,7 +35,7 @@ constexpr IppReason kIppReasons[] = {
     {IPP_STATUS_ERROR_BAD_REQUEST, "requête incorrecte"},
     {IPP_STATUS_ERROR_FORBIDDEN, "accès interdit"},
     {IPP_STATUS_ERROR_NOT_AUTHORIZED, "cet utilisateur n'a pas le droit d'imprimer"},
-    {IPP_STATUS_ERROR_NOT_POSSIBLE, "impression impossible sur cette imprimante"},
+    {IPP_STATUS_ERROR_NOT_POSSIBLE, kNotPossibleReason},
     {IPP_STATUS_ERROR_TIMEOUT, "délai d'envoi dépassé"},
     {IPP_STATUS_ERROR_REQUEST_ENTITY, "document trop volumineux"},
     {IPP_STATUS_ERROR_DOCUMENT_FORMAT_NOT_SUPPORTED, "format de document non pris en charge"},
@@ -46,10 +45,10 @@ constexpr IppReason kIppReasons[] = {
     {IPP_STATUS_ERROR_OPERATION_NOT_SUPPORTED, "opération non prise en charge"},
     {IPP_STATUS_ERROR_SERVICE_UNAVAILABLE, "service indisponible"},
     {IPP_STATUS_ERROR_VERSION_NOT_SUPPORTED, "version du protocole non prise en charge"},
-    {IPP_STATUS_ERROR_DEVICE, "erreur de l'imprimante"},
+    {IPP_STATUS_ERROR_DEVICE, kPrinterFaultReason},
     {IPP_STATUS_ERROR_TEMPORARY, "erreur temporaire"},
     {IPP_STATUS_ERROR_BUSY, "serveur occupé"},
-    {IPP_STATUS_ERROR_JOB_CANCELED, "tâche annulée"},
+    {IPP_STATUS_ERROR_JOB_CANCELED, kJobCancelledReason},
 };
 
 QString ippRefusal(const RequestFailure& failure, const QString& queue) {

@@ -2,22 +2,23 @@
 // SPDX-FileCopyrightText: 2026 KALIMBRA contributors
 
 // The hand-over on Windows: the sheet painted onto the default printer
-// through Qt's print engine, which spools the page. Only finding the printer
-// and opening its document can wait on a print server; once the document is
-// open, painting the page and closing it are local, so a print given up by
-// then is completed (Qt's engine cannot abort a document), and one given up
-// before is never started. The engine reports a failure to open the
-// document, not one to close it.
+// through Qt's print engine, which spools the page, with the spooler asked
+// before and after (spooled_print.h). Finding the printer, opening its
+// document and closing it may each wait on a print server: a print given up
+// before its document is closed abandons it, and one given up later has its
+// job deleted by cancel().
 #include "printsheet/sheet_hand_over.h"
 
 #include <QPainter>
-#include <QPrinter>
 #include <QPrinterInfo>
 #include <atomic>
 
 #include "printsheet/print_messages.h"
+#include "printsheet/print_spooler.h"
 #include "printsheet/sheet_document.h"
 #include "printsheet/sheet_painter.h"
+#include "printsheet/spooled_print.h"
+#include "printsheet/spooling_printer.h"
 
 namespace kalimbra {
 
@@ -28,6 +29,7 @@ struct SheetHandOver::Platform {
 
     const Clock::time_point deadline;
     std::atomic<bool> gaveUp = false;
+    const std::unique_ptr<PrintSpooler> spooler = systemPrintSpooler();
 };
 
 namespace {
@@ -49,6 +51,34 @@ bool setUpSheet(QPrinter& printer) {
            printer.setPageMargins(QMarginsF(), QPageLayout::Millimeter);
 }
 
+// The sheet's one page, painted when its document is closed.
+class PaintedSheet final : public SheetSpooling {
+public:
+    PaintedSheet(SpoolingPrinter& printer, const SheetContent& content)
+        : m_printer(printer), m_content(content) {}
+    ~PaintedSheet() override {
+        if (m_painter.isActive()) {
+            abandon();
+        }
+    }
+
+    bool open() override { return m_painter.begin(&m_printer); }
+    bool close() override {
+        paintSheet(m_painter, m_content);
+        m_painter.end();
+        return m_printer.documentClosed();
+    }
+    void abandon() override {
+        m_printer.abandonDocument();
+        m_painter.end();
+    }
+
+private:
+    SpoolingPrinter& m_printer;
+    const SheetContent& m_content;
+    QPainter m_painter;
+};
+
 }  // namespace
 
 SheetHandOver::SheetHandOver(Clock::time_point deadline, Clock::duration)
@@ -65,30 +95,22 @@ PrintOutcome SheetHandOver::print(const SheetContent& content) {
     if (destination.isNull()) {
         return failed(kNoDefaultPrinter);
     }
-    QPrinter printer(destination, QPrinter::HighResolution);
+    SpoolingPrinter printer(destination);
     if (!setUpSheet(printer)) {
         return failed(kPrinterCannotBeOpened);
     }
-    if (m_platform->givenUp()) {
-        return failed(kNoAnswer);
-    }
-    QPainter painter;
-    if (!painter.begin(&printer)) {
-        return failed(kPrinterCannotBeOpened);
-    }
-    paintSheet(painter, content);
-    if (!painter.end()) {
-        return failed(kPrinterCannotBeOpened);
-    }
-    return {PrintOutcome::Result::HandedOver, {}, {}};
+    PaintedSheet sheet(printer, content);
+    return spoolSheet(*m_platform->spooler, destination.printerName(), sheet,
+                      [this] { return m_platform->givenUp(); });
 }
 
 void SheetHandOver::giveUp() {
     m_platform->gaveUp = true;
 }
 
-// The spooler gives no job to cancel: a print given up in time never opens
-// its document.
-void SheetHandOver::cancel(const SubmittedJob&, Clock::time_point) {}
+// Deleting a job does not wait on the print server's answer to the document.
+void SheetHandOver::cancel(const SubmittedJob& job, Clock::time_point) {
+    m_platform->spooler->deleteJob(QString::fromUtf8(job.queue), job.id);
+}
 
 }  // namespace kalimbra

@@ -173,6 +173,10 @@ class PrintQueue:
         """The queue refuses new jobs (server-error-not-accepting-jobs)."""
         self._admin("cupsreject", name)
 
+    def delete_queue(self, name=QUEUE):
+        """The queue is deleted from the scheduler."""
+        self._admin("lpadmin", "-x", name)
+
     def jobs_taken(self):
         """The number of jobs the scheduler holds, finished or not."""
         out = subprocess.run(["lpstat", "-W", "all", "-o"], env=dict(self.env(), LC_ALL="C"),
