@@ -7,9 +7,9 @@
 // is moved the least that brings it there. When the geometry of its monitor
 // changes it is centred on that monitor again; when its monitor goes away, on
 // the monitor under the pointer. A dialog is centred on its owner's monitor
-// instead, and follows its owner to another monitor. Only the screens' signals
-// and the owner's change of monitor move a window, never its own moves: a
-// window manager that moves it too is never answered back.
+// instead, and follows its owner to another monitor. Only its showing, the
+// screens' signals and its owner's change of monitor move a window, never its
+// own moves: a window manager that moves it too is never answered back.
 #pragma once
 
 #include <QMetaObject>

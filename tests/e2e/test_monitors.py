@@ -26,13 +26,18 @@ def centred_on(monitor, size):
     return left + (width - size[0]) // 2, top + (height - size[1]) // 2
 
 
-def set_output_size(x, width, height):
-    """Gives the screen's one output a mode of that size, as a display's
-    resolution changes: the screen takes the output's size."""
+def add_output_mode(x, width, height):
+    """Offers a mode of that size for the screen's one output; its name."""
     mode = "%dx%d" % (width, height)
     x.run("xrandr", "--newmode", mode, "0", str(width), "0", "0", "0", str(height), "0", "0", "0")
     x.run("xrandr", "--addmode", "screen", mode)
-    x.run("xrandr", "--output", "screen", "--mode", mode)
+    return mode
+
+
+def set_output_size(x, width, height):
+    """Gives the screen's one output a mode of that size, as a display's
+    resolution changes: the screen takes the output's size."""
+    x.run("xrandr", "--output", "screen", "--mode", add_output_mode(x, width, height))
 
 
 class TwoMonitors(unittest.TestCase):
