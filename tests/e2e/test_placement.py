@@ -62,23 +62,24 @@ class WorkArea(CaseByCase):
     def extra_env(self):
         return {"QT_SCALE_FACTOR": SCALE}
 
+    # (what, the work area: left, top, width and height, where the window lies)
+    cases = (
+        # centred on the screen it would reach 30 pixels under the taskbar
+        ("a taskbar of 60 pixels along the bottom: just above it", (0, 0, 1366, 708), (209, 0)),
+        ("a taskbar along the top: just below it", (0, 60, 1366, 708), (209, 60)),
+        ("a panel on the left clear of the window: centred on the whole screen",
+         (60, 0, 1306, 768), (209, 30)),
+        # At 150 % the window's 633 logical pixels are 950 device pixels, half a
+        # pixel more: against a right edge it may overlap it by one pixel. This
+        # panel's edge is one it meets exactly.
+        ("a wide panel on the right: just left of it", (0, 0, 1067, 768), (117, 30)),
+    )
+
     def prepare_display(self):
         set_work_area(self.x, self.work_area)
 
     def test_the_main_window_lies_wholly_inside_the_work_area(self):
-        cases = (
-            # centred on the screen it would reach 30 pixels under the taskbar
-            ("a taskbar of 60 pixels along the bottom: just above it", (0, 0, 1366, 708),
-             (209, 0)),
-            ("a taskbar along the top: just below it", (0, 60, 1366, 708), (209, 60)),
-            ("a panel on the left clear of the window: centred on the whole screen",
-             (0, 0, 1366, 768), (209, 30)),
-            # At 150 % the window's 633 logical pixels are 950 device pixels, half
-            # a pixel more: against a right edge it may overlap it by one pixel.
-            # This panel's edge is one it meets exactly.
-            ("a wide panel on the right: just left of it", (0, 0, 1067, 768), (117, 30)),
-        )
-        for name, area, expected in cases:
+        for name, area, expected in self.cases:
             with self.subTest(name):
                 self.work_area = area
                 self.start()
@@ -107,22 +108,23 @@ class WorkAreaChange(CaseByCase):
 
 
 class CommandLineGeometry(CaseByCase):
+    # (what, the command line, where the window lies)
+    cases = (
+        ("far beyond the bottom-right corner: into that corner",
+         ("-qwindowgeometry", "10x10+5000+5000"), (647, 552)),
+        ("partly beyond the bottom-right corner: into that corner",
+         ("-qwindowgeometry", "+1000+800"), (647, 552)),
+        ("inside the screen: where it asks", ("-qwindowgeometry", "+100+50"), (100, 50)),
+    )
+
     def test_a_geometry_outside_the_screen_is_brought_wholly_onto_it(self):
-        cases = (
-            ("far beyond the bottom-right corner: into that corner",
-             ("-qwindowgeometry", "10x10+5000+5000"), (647, 552)),
-            ("partly beyond the bottom-right corner: into that corner",
-             ("-qwindowgeometry", "+1000+800"), (647, 552)),
-            ("inside the screen: where it asks", ("-qwindowgeometry", "+100+50"), (100, 50)),
-        )
-        for name, arguments, expected in cases:
+        for name, arguments, expected in self.cases:
             with self.subTest(name):
                 self.arguments = arguments
                 self.start()
                 self.assertTrue(poll(lambda: self.main_window()[:2] == expected, 10),
                                 self.main_window())
                 self.doCleanups()
-
 
 
 class X11GeometryOption(CaseByCase):

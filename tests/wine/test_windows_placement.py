@@ -21,10 +21,14 @@ DISPLAY_RESOLUTION = os.environ.get("KALIMBRA_DISPLAY_RESOLUTION", "")
 
 class WorkArea(WindowsProgram, test_placement.WorkArea):
     qt_environment = {"QT_SCALE_FACTOR": test_placement.SCALE}
+    # where the centred window would lie under a panel: the taskbar along the
+    # bottom and the panel on the right
+    cases = test_placement.WorkArea.cases[:1] + test_placement.WorkArea.cases[-1:]
 
 
 class CommandLineGeometry(WindowsProgram, test_placement.CommandLineGeometry):
-    pass
+    # off the screen: Qt for Windows brings a window partly off it back itself
+    cases = test_placement.CommandLineGeometry.cases[:1]
 
 
 class ScreenResolution(WindowsProgram, test_placement.CaseByCase):
