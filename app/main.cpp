@@ -4,8 +4,8 @@
 // The application's start-up: the title, the main window and the report form
 // (the about box is made at its first opening), the main window shown centred
 // on the screen under the pointer and kept on the screens as they change, then
-// the event loop. The command line holds
-// only --help, --version and Qt's own options; no settings, no files.
+// the event loop. The command line holds only --help, --version and Qt's own
+// options; no settings, no files.
 #include <QApplication>
 #include <QDate>
 #include <QLocale>
