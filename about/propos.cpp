@@ -9,6 +9,7 @@
 
 #include "about/propos_builder.h"
 #include "about/propos_design.h"
+#include "components/screen_follower.h"
 #include "components/shaped_window.h"
 #include "components/svg_picture.h"
 #include "components/window_placement.h"
@@ -31,6 +32,7 @@ TProposForm::TProposForm(TextFader::Clock clock, std::int64_t cycleStart, QWidge
     buttonFace.setColor(QPalette::Window, buttonFace.color(QPalette::Button));
     setPalette(buttonFace);
     buildAboutBoxDesign(this, clock, cycleStart);
+    new ScreenFollower(this, parent);
     FormCreate();
 }
 

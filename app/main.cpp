@@ -3,8 +3,9 @@
 
 // The application's start-up: the title, the main window and the report form
 // (the about box is made at its first opening), the main window shown centred
-// on the screen under the pointer, then the event loop. The command line holds
-// only --help, --version and Qt's own options; no settings, no files.
+// on the screen under the pointer and kept on the screens as they change, then
+// the event loop. The command line holds only --help, --version and Qt's own
+// options; no settings, no files.
 #include <QApplication>
 #include <QDate>
 #include <QLocale>
@@ -16,6 +17,7 @@
 #include "components/accessibility.h"
 #include "components/design_font.h"
 #include "components/regional_settings.h"
+#include "components/screen_follower.h"
 #include "components/window_placement.h"
 #include "mainwindow/principal.h"
 #include "printsheet/impression.h"
@@ -42,6 +44,7 @@ int main(int argc, char* argv[]) {
     });
     form1->setReportForm(&quickReportImage);
 
+    new kalimbra::ScreenFollower(form1.get());
     kalimbra::centreOnScreen(form1.get(), kalimbra::screenUnderPointer());
     form1->show();
     form1->activateWindow();

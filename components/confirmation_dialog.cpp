@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "components/screen_follower.h"
 #include "components/window_placement.h"
 
 namespace kalimbra {
@@ -41,6 +42,7 @@ bool askConfirmation(QWidget* parent, const QString& message) {
     CentredMessageBox box(QMessageBox::Question, QStringLiteral("Confirmation"), message,
                           QMessageBox::NoButton, parent);
     box.setObjectName(QStringLiteral("confirmationDialog"));
+    new ScreenFollower(&box, parent);
     QPushButton* yes = box.addButton(QStringLiteral("&Oui"), QMessageBox::YesRole);
     QPushButton* no = box.addButton(QStringLiteral("&Non"), QMessageBox::NoRole);
     box.setDefaultButton(yes);

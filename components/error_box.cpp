@@ -9,6 +9,7 @@
 #include <QMessageBox>
 
 #include "components/application_title.h"
+#include "components/screen_follower.h"
 
 namespace kalimbra {
 
@@ -48,6 +49,7 @@ QString visibleText(const QString& message) {
 void showErrorBox(QWidget* parent, const QString& message) {
     ErrorBox box(QMessageBox::Critical, applicationTitle(), QString(), QMessageBox::Ok, parent);
     box.setObjectName(QStringLiteral("errorBox"));
+    new ScreenFollower(&box, parent);
     // Plain text, so a message quoting the user's input shows it as typed.
     box.setTextFormat(Qt::PlainText);
     box.setText(visibleText(withFullStop(message)));

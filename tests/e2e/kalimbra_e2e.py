@@ -236,16 +236,17 @@ class Weston:
 class Application:
     """The real binary, with its start-up and print traces on."""
 
-    def __init__(self, x, lang="fr_FR.UTF-8", extra_env=None, terminal=None):
+    def __init__(self, x, lang="fr_FR.UTF-8", extra_env=None, terminal=None, arguments=()):
         """`terminal`, the path of a terminal device, becomes the program's
-        controlling terminal, as when it is started from a terminal window."""
+        controlling terminal, as when it is started from a terminal window;
+        `arguments` make its command line."""
         self.x = x
         self.log = tempfile.TemporaryFile(mode="w+")
         env = x.env(LANG=lang, QT_LOGGING_RULES="kalimbra.*.info=true", **(extra_env or {}))
         env.pop("LC_ALL", None)
         # A session leader that opens a terminal takes it as its controlling terminal.
         self.process = subprocess.Popen(
-            [BINARY], env=env, stdout=self.log, stderr=subprocess.STDOUT,
+            [BINARY, *arguments], env=env, stdout=self.log, stderr=subprocess.STDOUT,
             start_new_session=terminal is not None,
             preexec_fn=(lambda: os.close(os.open(terminal, os.O_RDWR))) if terminal else None)
 
@@ -296,10 +297,12 @@ class ApplicationTest(unittest.TestCase):
 
     lang = "fr_FR.UTF-8"
     managers = ()  # started on the display before the application
+    screen = SCREEN  # the X server's size
     x_arguments = ()  # of the X server
+    arguments = ()  # of the application
 
     def setUp(self):
-        self.x = XServer(extra_args=self.x_arguments)
+        self.x = XServer(self.screen, extra_args=self.x_arguments)
         self.addCleanup(self.x.stop)
         for manager in self.managers:
             self.x.start_manager(manager)
@@ -314,7 +317,7 @@ class ApplicationTest(unittest.TestCase):
         if not BINARY:
             self.fail("KALIMBRA_BINARY names no binary")
         return Application(self.x, self.lang, extra_env=self.extra_env(),
-                           terminal=self.controlling_terminal())
+                           terminal=self.controlling_terminal(), arguments=self.arguments)
 
     def prepare_display(self):
         """Sets the display up further, before the application starts."""

@@ -3,7 +3,8 @@
 
 """Two monitors side by side on one X screen, as RandR describes a desktop
 with two displays: the main window opens centred on the monitor under the
-pointer, and the windows it opens follow it there.
+pointer, and the windows it opens follow it there; when a monitor goes away
+or the screen changes size while it runs, the windows move onto what remains.
 
 Each case starts the application on an X server of its own, the pointer
 put in place before the start.
@@ -25,15 +26,31 @@ def centred_on(monitor, size):
     return left + (width - size[0]) // 2, top + (height - size[1]) // 2
 
 
+def add_output_mode(x, width, height):
+    """Offers a mode of that size for the screen's one output; its name."""
+    mode = "%dx%d" % (width, height)
+    x.run("xrandr", "--newmode", mode, "0", str(width), "0", "0", "0", str(height), "0", "0", "0")
+    x.run("xrandr", "--addmode", "screen", mode)
+    return mode
+
+
+def set_output_size(x, width, height):
+    """Gives the screen's one output a mode of that size, as a display's
+    resolution changes: the screen takes the output's size."""
+    x.run("xrandr", "--output", "screen", "--mode", add_output_mode(x, width, height))
+
+
 class TwoMonitors(unittest.TestCase):
-    def start(self, primary, pointer, managers=()):
+    def start(self, primary, pointer, managers=(), monitors=MONITORS, screen=SCREEN):
         """The application with the pointer at `pointer` (screen coordinates),
-        the monitor named `primary` the primary one and `managers` running."""
+        `monitors` on a screen of size `screen`, the one named `primary` the
+        primary one, and `managers` running. Without monitors the screen's one
+        output is its one monitor."""
         if not BINARY:
             self.fail("KALIMBRA_BINARY names no binary")
-        self.x = XServer(SCREEN)
+        self.x = XServer(screen)
         self.addCleanup(self.x.stop)
-        for name, (left, top, width, height) in MONITORS.items():
+        for name, (left, top, width, height) in monitors.items():
             # The first monitor takes over the screen's one output, so that
             # RandR reports these two monitors and no other.
             self.x.run("xrandr", "--setmonitor", ("*" if name == primary else "") + name,
@@ -57,6 +74,11 @@ class TwoMonitors(unittest.TestCase):
         left, top, _, _ = self.x.window_geometry(self.window(TITLE_PATTERN))
         self.x.run("xdotool", "mousemove", str(left + point[0]), str(top + point[1]), "click",
                    "--delay", "0", str(button))
+
+    def assert_moves_to(self, window, position, what):
+        """The window's top-left corner comes to `position`."""
+        self.assertTrue(poll(lambda: self.x.window_geometry(window)[:2] == position, 10),
+                        "%s at %s, not %s" % (what, self.x.window_geometry(window), position))
 
     def test_the_main_window_opens_centred_on_the_monitor_under_the_pointer(self):
         cases = (
@@ -87,6 +109,41 @@ class TwoMonitors(unittest.TestCase):
         self.click_main_window(COPY)
         left, top, width, height = self.x.window_geometry(self.window("^Confirmation$"))
         self.assertEqual((left, top), centred_on("RIGHT", (width, height)))
+
+    def test_the_windows_move_onto_the_left_monitor_when_the_right_one_is_unplugged(self):
+        cases = (
+            ("without a window manager", (), None),
+            ("under openbox, which moves it back into view itself", ("openbox",), None),
+            ("the about box with it, under openbox", ("openbox",), (ABOUT, "A propos")),
+            ("the question with it", (), (COPY, "^Confirmation$")),
+        )
+        for name, managers, dialog in cases:
+            with self.subTest(name):
+                self.start("LEFT", (2000, 700), managers)
+                main = self.window(TITLE_PATTERN)
+                if dialog:
+                    self.click_main_window(dialog[0])
+                    box = self.window(dialog[1])
+                    size = self.x.window_geometry(box)[2:]
+                # RandR forgets the monitor, and the screen shrinks to the left one.
+                self.x.run("xrandr", "--delmonitor", "RIGHT")
+                set_output_size(self.x, *MONITORS["LEFT"][2:])
+                self.assert_moves_to(main, centred_on("LEFT", WINDOW), "the main window")
+                if dialog:
+                    self.assert_moves_to(box, centred_on("LEFT", size), dialog[1])
+                self.doCleanups()
+
+    def test_the_main_window_is_centred_again_when_the_screen_changes_size(self):
+        for name, managers in (("without a window manager", ()), ("under openbox", ("openbox",))):
+            with self.subTest(name):
+                # the screen's one output is its one monitor
+                self.start(None, (5, 5), managers, {}, (1920, 1080))
+                main = self.window(TITLE_PATTERN)
+                self.assertEqual(self.x.window_geometry(main)[:2], (643, 304))
+                set_output_size(self.x, 1024, 768)
+                # centred on 1920 x 1080, it would lie across the new right edge
+                self.assert_moves_to(main, (195, 148), "the main window")
+                self.doCleanups()
 
 
 if __name__ == "__main__":

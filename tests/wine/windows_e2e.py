@@ -28,7 +28,7 @@ CLIPBOARD_READER = os.environ.get("KALIMBRA_CLIPBOARD_READER", "")
 class WineApplication(kalimbra_e2e.Application):
     """kalimbra.exe under Wine, with its start-up and print traces on."""
 
-    def __init__(self, x, prefix, lang, extra_env=None, qt_env=None):
+    def __init__(self, x, prefix, lang, extra_env=None, qt_env=None, arguments=()):
         self.x = x
         # Qt writes its messages in the ANSI code page of the regional settings.
         self.log = tempfile.TemporaryFile(mode="w+", encoding="cp1252", errors="replace")
@@ -36,7 +36,7 @@ class WineApplication(kalimbra_e2e.Application):
         env = prefix.env(dict(extra_env or {}, DISPLAY=x.display, XDG_RUNTIME_DIR=x.runtime,
                               LANG=lang))
         env.pop("LC_ALL", None)
-        self.process = subprocess.Popen(["wine", PROGRAM], env=env, stdout=self.log,
+        self.process = subprocess.Popen(["wine", PROGRAM, *arguments], env=env, stdout=self.log,
                                         stderr=subprocess.STDOUT)
 
 
@@ -54,7 +54,7 @@ class WindowsProgram:
         self.prefix = wine_prefix.PrivatePrefix(self.template)
         self.addCleanup(self.prefix.stop)
         return WineApplication(self.x, self.prefix, self.lang, self.extra_env(),
-                               self.qt_environment)
+                               self.qt_environment, self.arguments)
 
     def click(self, x, y, button=1):
         """Moves the pointer, then clicks: Wine loses a click that comes with the move
