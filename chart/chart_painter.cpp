@@ -7,6 +7,7 @@
 #include <QPainter>
 
 #include "chart/chart_layout.h"
+#include "components/solid_bands.h"
 
 namespace kalimbra {
 namespace {
@@ -44,12 +45,25 @@ void paintBottomAxis(QPainter& painter, const ChartLayout& layout, const ChartSt
     }
 }
 
-void paintBar(QPainter& painter, const BarGeometry& bar) {
+// Each band reaches the front's bottom and the next is painted over it: a
+// renderer that antialiases (a PDF viewer's) shows no seam between two.
+void paintSolidFront(QPainter& painter, const QRectF& front, const QGradientStops& shading) {
+    for (const SolidBand& band : solidBands(shading)) {
+        const double top = front.top() + band.start * front.height();
+        painter.fillRect(QRectF(QPointF(front.left(), top), front.bottomRight()), band.colour);
+    }
+}
+
+void paintBar(QPainter& painter, const BarGeometry& bar, bool solidShading) {
     QLinearGradient gradient(bar.front.topLeft(), bar.front.bottomLeft());
     gradient.setColorAt(0, Qt::white);
     gradient.setColorAt(1, bar.colour);
     painter.setPen(Qt::NoPen);
-    painter.fillRect(bar.front, gradient);
+    if (solidShading) {
+        paintSolidFront(painter, bar.front, gradient.stops());
+    } else {
+        painter.fillRect(bar.front, gradient);
+    }
     painter.setBrush(bar.colour);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.drawPolygon(bar.topAndSide);
@@ -85,7 +99,7 @@ void paintChart(QPainter& painter, const QRectF& target, const ChartStyle& style
         painter.setClipRect(layout.plotArea, Qt::IntersectClip);
     }
     for (const BarGeometry& bar : layout.bars) {
-        paintBar(painter, bar);
+        paintBar(painter, bar, style.solidShading);
     }
     for (const BarGeometry& bar : layout.bars) {
         paintMark(painter, bar, style);

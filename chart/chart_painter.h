@@ -2,8 +2,9 @@
 // SPDX-FileCopyrightText: 2026 KALIMBRA contributors
 
 // Paints the bar chart onto any paint device: the title; the bars as oblique
-// three-dimensional blocks (gradient front between white and the bar's colour,
-// top and side in the bar's own colour, no outline); no walls and no legend;
+// three-dimensional blocks (front shaded from white to the bar's colour, as a
+// gradient or in solid bands, top and side in the bar's own colour, no
+// outline); no walls and no legend;
 // the value axis with its labels and major ticks but no axis line, grid or
 // minor ticks; each bar's label beneath it; a value box above each bar joined
 // to it by a line. The widget calls it in paintEvent, the printed sheet on the

@@ -27,6 +27,9 @@ struct ChartStyle {
     double depthPercent = 15;  // depth of the three-dimensional view
     // Bars and their value boxes clipped to the plotting area.
     bool clipPoints = false;
+    // The bars' fronts shaded in solid bands within a level of the gradient,
+    // for print engines that would send a gradient as a picture.
+    bool solidShading = false;
     // Separators of the value-box texts ("#,##0.##").
     QString decimalSeparator = QStringLiteral(",");
     QString thousandsSeparator = QString(QChar(0x202F));

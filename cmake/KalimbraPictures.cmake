@@ -24,19 +24,28 @@ else()
     set(KALIMBRA_PICTURE_RECORDER_TARGET record_picture)
 endif()
 
-# kalimbra_add_recorded_pictures(<target> <resource-name> PREFIX <prefix> FILES <masters...>)
-# Each master NAME.svg becomes the resource <prefix>/NAME.picture of <target>.
+# kalimbra_add_recorded_pictures(<target> <resource-name> PREFIX <prefix>
+#                                [FILES <masters...>] [PAPER <masters...>])
+# Each master NAME.svg becomes the resource <prefix>/NAME.picture of <target>;
+# those under PAPER, printed on paper, are recorded in the forms every print
+# engine keeps as vectors (their gradients as solid bands), and listed in the
+# target's property KALIMBRA_PAPER_MASTERS.
 function(kalimbra_add_recorded_pictures target resource_name)
-    cmake_parse_arguments(PARSE_ARGV 2 arg "" "PREFIX" "FILES")
+    cmake_parse_arguments(PARSE_ARGV 2 arg "" "PREFIX" "FILES;PAPER")
     set(folder ${CMAKE_CURRENT_BINARY_DIR}/${resource_name}_recorded)
     set(recordings)
-    foreach(master IN LISTS arg_FILES)
+    foreach(master IN LISTS arg_FILES arg_PAPER)
         get_filename_component(stem ${master} NAME_WE)
         get_filename_component(source ${master} ABSOLUTE)
         set(recording ${folder}/${stem}.picture)
+        set(paper)
+        if(master IN_LIST arg_PAPER)
+            set(paper --paper)
+            set_property(TARGET ${target} APPEND PROPERTY KALIMBRA_PAPER_MASTERS ${master})
+        endif()
         add_custom_command(OUTPUT ${recording}
             COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
-            COMMAND ${KALIMBRA_PICTURE_RECORDER} ${source} ${recording}
+            COMMAND ${KALIMBRA_PICTURE_RECORDER} ${paper} ${source} ${recording}
             DEPENDS ${source} ${KALIMBRA_PICTURE_RECORDER_TARGET}
             COMMENT "Recording ${master}"
             VERBATIM)

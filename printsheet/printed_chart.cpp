@@ -10,6 +10,7 @@ ChartStyle printedChartStyle(const RegionalSettings& settings) {
     style.background = QColor::fromRgba(DesignColour::kWhite);
     style.markBackground = QColor::fromRgba(DesignColour::kPaperMarkBackground);
     style.clipPoints = true;
+    style.solidShading = true;
     style.setSeparators(settings);
     return style;
 }

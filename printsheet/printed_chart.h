@@ -5,7 +5,8 @@
 //
 // This header: the chart style the sheet prints its bars with: the main
 // chart's, with light-yellow value boxes, drawing clipped to the plotting
-// area, and the regional separators in the value boxes.
+// area, the regional separators in the value boxes, and the bars shaded in
+// solid bands, which every print engine keeps as vectors.
 #pragma once
 
 #include <QString>

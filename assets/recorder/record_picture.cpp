@@ -3,9 +3,11 @@
 
 // Records an SVG master into the picture the application replays (the format
 // components/recorded_picture.h reads): the master drawn by Qt Svg at its own
-// size into a QPicture.
+// size into a QPicture. A master printed on paper (--paper) is recorded in
+// the forms every print engine keeps as vectors (solid_fill_device.h), and
+// one that cannot be is refused.
 //
-//   record_picture MASTER.svg RECORDING
+//   record_picture [--paper] MASTER.svg RECORDING
 
 #include <QFile>
 #include <QGuiApplication>
@@ -17,6 +19,7 @@
 
 #include "components/design_font.h"
 #include "components/recorded_picture.h"
+#include "solid_fill_device.h"
 
 namespace {
 
@@ -25,32 +28,53 @@ int fail(const char* what, const char* path) {
     return 1;
 }
 
+// The master drawn into `picture`; for paper, what a print engine would still
+// send as a picture, which must be nothing.
+QString record(QSvgRenderer& renderer, QPicture& picture, bool paper) {
+    const QRectF bounds(QPointF(0, 0), QSizeF(renderer.defaultSize()));
+    QPainter painter(&picture);
+    if (!paper) {
+        renderer.render(&painter, bounds);
+        return {};
+    }
+    kalimbra::SolidFillDevice solid(painter);
+    QPainter solidPainter(&solid);
+    renderer.render(&solidPainter, bounds);
+    solidPainter.end();
+    return solid.unsolidPainting();
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: record_picture MASTER.svg RECORDING\n");
+    const bool paper = argc == 4 && qstrcmp(argv[1], "--paper") == 0;
+    if (argc != 3 && !paper) {
+        std::fprintf(stderr, "usage: record_picture [--paper] MASTER.svg RECORDING\n");
         return 2;
     }
+    const char* master = argv[argc - 2];
+    const char* recordingPath = argv[argc - 1];
     // Fonts need a GUI application; no display is needed.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
     kalimbra::installFontSubstitutions();
 
-    QSvgRenderer renderer(QString::fromLocal8Bit(argv[1]));
+    QSvgRenderer renderer(QString::fromLocal8Bit(master));
     if (!renderer.isValid()) {
-        return fail("cannot read", argv[1]);
+        return fail("cannot read", master);
     }
     QPicture picture;
-    {
-        QPainter painter(&picture);
-        renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(renderer.defaultSize())));
+    const QString unsolid = record(renderer, picture, paper);
+    if (!unsolid.isEmpty()) {
+        std::fprintf(stderr, "record_picture: %s paints %s, which a printer gets as a picture\n",
+                     master, qPrintable(unsolid));
+        return 1;
     }
-    QSaveFile recording(QString::fromLocal8Bit(argv[2]));
+    QSaveFile recording(QString::fromLocal8Bit(recordingPath));
     if (!recording.open(QIODevice::WriteOnly) ||
         !kalimbra::writeRecordedPicture(recording, renderer.defaultSize(), picture) ||
         !recording.commit()) {
-        return fail("cannot write", argv[2]);
+        return fail("cannot write", recordingPath);
     }
     return 0;
 }

@@ -12,17 +12,13 @@ import unittest
 
 import consultation
 import consultation_figures as figures
-from consultation import SHEET_CHART
 from kalimbra_e2e import COPY
 from windows_e2e import WindowsProgram
-from windows_sheet import WindowsPrintedJob, front_face_height_mm
+from windows_sheet import WindowsPrintedJob, bar_heights_mm
 
 
 # Key codes a French keyboard leaves free, and the capitals bound to them.
 FREE_KEYS = {93: "Eacute Eacute", 97: "Egrave Egrave", 103: "ediaeresis Ediaeresis"}
-# A column through the left of each bar's front face, clear of its mark, as a
-# fraction of the printed chart's width: ACTUEL, then IDEAL.
-BAR_COLUMNS = (0.165, 0.595)
 
 
 class WindowsConsultation(WindowsProgram, WindowsPrintedJob):
@@ -50,13 +46,10 @@ class WindowsConsultation(WindowsProgram, WindowsPrintedJob):
         self.assertEqual(exported, text.replace("\r\n", "\n"))
 
     def check_the_printed_chart(self, job, words, expected):
-        """Qt's Windows print engine hands the printer the chart's gradients,
-        and the marks and names drawn over them, as a picture: the new
-        patient's figures are read from the heights of the bars' front faces."""
-        left, top, width, height = SHEET_CHART
-        pdf = self.job_pdf(job)
-        actual, ideal = (front_face_height_mm(pdf, left + width * at, top, top + height)
-                         for at in BAR_COLUMNS)
+        """The chart's marks and names reach Wine's PostScript as outlines,
+        not as text: the new patient's figures are read from the heights of
+        the bars' front faces."""
+        actual, ideal = bar_heights_mm(self.job_pdf(job))
         weight = float(self.weight.replace(self.decimal, "."))
         ideal_weight = float(expected["ideal"].replace(self.decimal, "."))
         self.assertAlmostEqual(actual / ideal, weight / ideal_weight, delta=0.01)

@@ -13,13 +13,24 @@ import unittest
 
 import test_print
 from windows_e2e import WindowsProgram
-from windows_sheet import WindowsPrintedJob
+from windows_sheet import WindowsPrintedJob, bar_heights_mm, postscript_images
 
 
 class PrintOnTheDefaultPrinter(WindowsProgram, WindowsPrintedJob,
                                test_print.PrintOnTheDefaultPrinter):
-    # through Wine's PostScript and Ghostscript the colours come back a level off
+    # Wine's PostScript driver writes each colour to two decimals: the
+    # colours come back a level off
     colour_levels = 1
+
+    def test_the_sheet_reaches_the_printer_as_vectors(self):
+        """Qt's Windows print engine sends as a picture, at the printer's
+        resolution, each area it cannot fill solid: the sheet holds none, its
+        chart's shaded bars and its shaded strip included."""
+        self.print_sheet()
+        job, = self.queue.wait_for_jobs(1)
+        self.assertEqual(postscript_images(job), [])
+        actual, ideal = bar_heights_mm(self.job_pdf(job))
+        self.assertAlmostEqual(actual / ideal, 81.8 / 62.75, delta=0.01)
 
 
 class PrintWithoutAnyPrinter(WindowsProgram, test_print.PrintWithoutAnyPrinter):

@@ -18,6 +18,8 @@ import os
 import re
 import subprocess
 
+from consultation import SHEET_CHART
+
 ASCENT_EM, DESCENT_EM = 0.905, 0.212
 # Ghostscript's text extraction, in units of 1/720 inch.
 _RESOLUTION = 720
@@ -69,6 +71,22 @@ def sheet_words(job):
     return words
 
 
+_IMAGE_OPERATOR = re.compile(rb"^(?:color)?image(?:mask)?$", re.M)
+_IMAGE_SIZE = re.compile(rb"/Width (\d+)\s+/Height (\d+)")
+
+
+def postscript_images(job):
+    """The images the captured job's PostScript paints: the size in pixels of
+    each, as the dictionary before it gives it, or None."""
+    with open(postscript(job), "rb") as document:
+        data = document.read()
+    images = []
+    for operator in _IMAGE_OPERATOR.finditer(data):
+        sizes = _IMAGE_SIZE.findall(data, max(0, operator.start() - 400), operator.start())
+        images.append(tuple(map(int, sizes[-1])) if sizes else None)
+    return images
+
+
 def page_column(pdf, x_mm, top_mm, bottom_mm, dpi=100):
     """The colours of the page down one column of pixels, from top to bottom."""
     x, y = round(x_mm / 25.4 * dpi), round(top_mm / 25.4 * dpi)
@@ -91,6 +109,18 @@ def front_face_height_mm(pdf, x_mm, top_mm, bottom_mm):
     face = next(i for i in coloured if colours[i] == colours[i + 1])
     front = next(i for i in range(face, len(colours)) if min(colours[i]) >= 240)
     return (coloured[-1] + 1 - front) * mm
+
+
+# A column through the left of each bar's front face, clear of its mark, as a
+# fraction of the printed chart's width: ACTUEL, then IDEAL.
+BAR_COLUMNS = (0.165, 0.595)
+
+
+def bar_heights_mm(pdf):
+    """The heights of the printed chart's two bars' front faces, ACTUEL then IDEAL."""
+    left, top, width, height = SHEET_CHART
+    return tuple(front_face_height_mm(pdf, left + width * at, top, top + height)
+                 for at in BAR_COLUMNS)
 
 
 class WindowsPrintedJob:

@@ -38,6 +38,7 @@ inline ChartStyle printedStyle() {
     ChartStyle style;
     style.markBackground = QColor(255, 255, 128);
     style.clipPoints = true;
+    style.solidShading = true;
     return style;
 }
 

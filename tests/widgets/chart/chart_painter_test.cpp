@@ -7,6 +7,7 @@
 
 #include "chart_fixture.h"
 #include "components/design_font.h"
+#include "tests/widgets/support/windows_print_check.h"
 
 using namespace kalimbra;
 using namespace kalimbra::test;
@@ -21,6 +22,10 @@ private slots:
 
     void frontShadesFromWhiteToTheBarColour_data();
     void frontShadesFromWhiteToTheBarColour();
+    void solidShadingShowsTheGradientWithinALevel_data();
+    void solidShadingShowsTheGradientWithinALevel();
+    void solidShadingLeavesAPrinterNothingToSendAsAPicture_data();
+    void solidShadingLeavesAPrinterNothingToSendAsAPicture();
     void topAndSideAreInTheBarColour_data();
     void topAndSideAreInTheBarColour();
     void valueBoxStandsAboveItsBar_data();
@@ -62,6 +67,65 @@ void ChartPainterTest::frontShadesFromWhiteToTheBarColour() {
     QVERIFY2(distance(bottom, colour) <= 8, qPrintable(bottom.name()));
     // No outline: the first column of the front is shaded like its middle.
     QVERIFY(distance(r.at({front.left() + 0.5, front.center().y()}), middle) <= 2);
+}
+
+void ChartPainterTest::solidShadingShowsTheGradientWithinALevel_data() {
+    QTest::addColumn<QRectF>("target");
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<QList<BarPoint>>("points");
+    QTest::newRow("window size") << QRectF(0, 0, 340, 251) << 1.0 << sampleBars();
+    // The sheet's chart box on a 300 dpi page.
+    QTest::newRow("printed layout at 300 dpi") << QRectF(0, 0, 457, 337) << 3.125 << sampleBars();
+    QTest::newRow("printed, a bar below zero") << QRectF(0, 0, 457, 337) << 3.125 << negativeBars();
+    QTest::newRow("printed, no colour of its own: the series colour")
+        << QRectF(0, 0, 457, 337) << 3.125
+        << QList<BarPoint>{{0, 50, QStringLiteral("X"), QColor()}};
+}
+
+// Every pixel, the bars' edges among them: both fill without antialiasing.
+void ChartPainterTest::solidShadingShowsTheGradientWithinALevel() {
+    QFETCH(QRectF, target);
+    QFETCH(double, scale);
+    QFETCH(QList<BarPoint>, points);
+    ChartStyle solid = printedStyle();
+    ChartStyle gradient = solid;
+    gradient.solidShading = false;
+    const QImage expected = render(target, gradient, points, kSampleTitle, scale).image;
+    const QImage actual = render(target, solid, points, kSampleTitle, scale).image;
+    int worst = 0;
+    QPoint where;
+    for (int y = 0; y < expected.height(); ++y) {
+        for (int x = 0; x < expected.width(); ++x) {
+            const int d = distance(expected.pixelColor(x, y), actual.pixelColor(x, y));
+            if (d > worst) {
+                worst = d;
+                where = {x, y};
+            }
+        }
+    }
+    QVERIFY2(
+        worst <= 1,
+        qPrintable(
+            QStringLiteral("%1 levels off at %2, %3").arg(worst).arg(where.x()).arg(where.y())));
+}
+
+void ChartPainterTest::solidShadingLeavesAPrinterNothingToSendAsAPicture_data() {
+    QTest::addColumn<bool>("solidShading");
+    QTest::addColumn<int>("pictures");
+    QTest::newRow("the window's gradients: one picture a bar") << false << 2;
+    QTest::newRow("solid shading: none") << true << 0;
+}
+
+void ChartPainterTest::solidShadingLeavesAPrinterNothingToSendAsAPicture() {
+    QFETCH(bool, solidShading);
+    QFETCH(int, pictures);
+    ChartStyle style = printedStyle();
+    style.solidShading = solidShading;
+    kalimbra::testing::WindowsPrintCheck printer;
+    QPainter painter(&printer);
+    paintChart(painter, QRectF(0, 0, 457, 337), style, sampleBars(), QStringLiteral(" "));
+    painter.end();
+    QVERIFY2(printer.pictures().size() == pictures, qPrintable(printer.pictures().join('\n')));
 }
 
 void ChartPainterTest::topAndSideAreInTheBarColour_data() {

@@ -11,6 +11,7 @@
 #include "printsheet/impression_design.h"
 #include "printsheet/sheet_painter.h"
 #include "sheet_fixture.h"
+#include "tests/widgets/support/windows_print_check.h"
 
 namespace kalimbra {
 
@@ -37,6 +38,25 @@ struct Pixel {
 
 QString printedOfBox(const QList<PdfWord>& words, const char* name) {
     return joined(wordsOfBox(words, findReportElement(name)->box));
+}
+
+int levelsApart(QRgb a, QRgb b) {
+    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                     std::abs(qBlue(a) - qBlue(b))});
+}
+
+// Where a shape's outline crosses a pixel, a rasteriser covers it in part,
+// and differently for a shading than for a fill: a pixel with a neighbour
+// more than two levels off it is on an outline.
+bool onAnOutline(const QImage& page, int x, int y) {
+    for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) {
+            if (levelsApart(page.pixel(x, y), page.pixel(x + dx, y + dy)) > 2) {
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 }  // namespace
@@ -242,6 +262,55 @@ private slots:
             }
         }
         QCOMPARE(drawnOutside, 0);
+    }
+
+    void aWindowsPrinterGetsNoPartOfTheSheetAsAPicture() {
+        WindowsPrintCheck printer;
+        QPainter painter(&printer);
+        paintSheet(painter, sampleContent());
+        painter.end();
+        QVERIFY2(printer.pictures().isEmpty(), qPrintable(printer.pictures().join('\n')));
+    }
+
+    // The chart's bars, solid bands on paper, against their gradients, as
+    // poppler renders the print document at a printer's 300 dpi.
+    void thePrintedBarsShowTheirGradientsWithinALevel() {
+        constexpr int kDpi = 300;
+        SheetContent gradients = sampleContent();
+        gradients.chartStyle.solidShading = false;
+        const QString solidPdf = m_dir.filePath(QStringLiteral("solid.pdf"));
+        const QString gradientPdf = m_dir.filePath(QStringLiteral("gradients.pdf"));
+        QVERIFY(writeSheetPdf(sampleContent(), solidPdf));
+        QVERIFY(writeSheetPdf(gradients, gradientPdf));
+        const QImage solid = pdfPicture(solidPdf, kDpi).convertToFormat(QImage::Format_RGB32);
+        const QImage expected = pdfPicture(gradientPdf, kDpi).convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(solid.size(), expected.size());
+        const QRectF mm = findReportElement("QRChart1")->box;
+        const QRect chart =
+            QRectF(mm.topLeft() * kDpi / 25.4, mm.bottomRight() * kDpi / 25.4).toAlignedRect();
+        int worst = 0;
+        int outline = 0;
+        QPoint where;
+        for (int y = chart.top(); y <= chart.bottom(); ++y) {
+            for (int x = chart.left(); x <= chart.right(); ++x) {
+                if (onAnOutline(expected, x, y)) {
+                    ++outline;
+                    continue;
+                }
+                const int d = levelsApart(expected.pixel(x, y), solid.pixel(x, y));
+                if (d > worst) {
+                    worst = d;
+                    where = {x, y};
+                }
+            }
+        }
+        QVERIFY2(worst <= 1, qPrintable(QStringLiteral("%1 levels off at %2, %3")
+                                            .arg(worst)
+                                            .arg(where.x())
+                                            .arg(where.y())));
+        // The outlines are a small part of the chart.
+        QVERIFY2(outline < chart.width() * chart.height() / 20,
+                 qPrintable(QString::number(outline)));
     }
 
     void twoRendersOfTheSameSheetAreIdentical() {
