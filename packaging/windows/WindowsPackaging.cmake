@@ -2,7 +2,7 @@
 # SPDX-FileCopyrightText: 2026 KALIMBRA contributors
 
 # KALIMBRA for Windows: the icon, the application manifest and the version
-# information inside kalimbra.exe, and the installer.
+# information inside kalimbra.exe, the installer and the MSI.
 
 enable_language(RC)
 set(KALIMBRA_PUBLISHER "Dr Claire Fontaine")
@@ -34,3 +34,4 @@ set_source_files_properties(${_resources} TARGET_DIRECTORY kalimbra PROPERTIES
 add_dependencies(kalimbra kalimbra_icon)
 
 include(${CMAKE_CURRENT_LIST_DIR}/Installer.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/Msi.cmake)
