@@ -2,9 +2,10 @@
 // SPDX-FileCopyrightText: 2026 KALIMBRA contributors
 
 // kalimbra.exe as Windows reads it: its version information, through the
-// version API, and its icon, as Explorer extracts it, against the committed
-// PNG sizes. KALIMBRA_PROGRAM names the program and KALIMBRA_ICONS the folder
-// of the PNGs, both as Windows paths.
+// version API; its icon, as Explorer extracts it, against the committed PNG
+// sizes; its application manifest, as the activation context Windows makes of
+// it to start the program. KALIMBRA_PROGRAM names the program and
+// KALIMBRA_ICONS the folder of the PNGs, both as Windows paths.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -14,6 +15,8 @@
 #include <QString>
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -139,6 +142,180 @@ TEST(ProgramResources, TheIconIsTheProjectsAtEverySize) {
         EXPECT_LE(largestDifference(drawn, committed), 1);
     }
     FreeLibrary(module);
+}
+
+// The activation context Windows makes of the program's manifest when it
+// starts it; none when Windows refuses the manifest.
+class ProgramActivationContext {
+public:
+    explicit ProgramActivationContext(const std::wstring& program) {
+        ACTCTXW context{};
+        context.cbSize = sizeof(context);
+        context.dwFlags = ACTCTX_FLAG_RESOURCE_NAME_VALID;
+        context.lpSource = program.c_str();
+        context.lpResourceName = CREATEPROCESS_MANIFEST_RESOURCE_ID;
+        m_handle = CreateActCtxW(&context);
+    }
+    ~ProgramActivationContext() {
+        if (made()) {
+            ReleaseActCtx(m_handle);
+        }
+    }
+    ProgramActivationContext(const ProgramActivationContext&) = delete;
+    ProgramActivationContext& operator=(const ProgramActivationContext&) = delete;
+
+    bool made() const { return m_handle != INVALID_HANDLE_VALUE; }
+
+    // One class of information about the context, or about one assembly of it.
+    std::vector<char> information(ACTIVATION_CONTEXT_INFO_CLASS kind, DWORD assembly = 0) const {
+        DWORD* const index = assembly == 0 ? nullptr : &assembly;
+        SIZE_T size = 0;
+        QueryActCtxW(0, m_handle, index, kind, nullptr, 0, &size);
+        std::vector<char> data(size);
+        if (size == 0 || !QueryActCtxW(0, m_handle, index, kind, data.data(), size, nullptr)) {
+            return {};
+        }
+        return data;
+    }
+
+    // The value of a setting of windowsSettings; nothing when it is not set.
+    std::optional<std::wstring> setting(const wchar_t* space, const wchar_t* name) const {
+        std::wstring value(64, L'\0');
+        SIZE_T written = 0;
+        if (!QueryActCtxSettingsW(0, m_handle, space, name, value.data(), value.size(), &written)) {
+            return std::nullopt;
+        }
+        value.resize(written > 0 ? written - 1 : 0);
+        return value;
+    }
+
+    // The identities of the assemblies the program depends on, as Windows
+    // resolved them, the program's own first.
+    std::vector<std::wstring> assemblies() const {
+        const std::vector<char> context = information(ActivationContextDetailedInformation);
+        if (context.empty()) {
+            return {};
+        }
+        const DWORD count =
+            reinterpret_cast<const ACTIVATION_CONTEXT_DETAILED_INFORMATION*>(context.data())
+                ->ulAssemblyCount;
+        std::vector<std::wstring> identities;
+        for (DWORD index = 1; index <= count; ++index) {
+            const std::vector<char> assembly =
+                information(AssemblyDetailedInformationInActivationContext, index);
+            if (!assembly.empty()) {
+                identities.emplace_back(
+                    reinterpret_cast<const ACTIVATION_CONTEXT_ASSEMBLY_DETAILED_INFORMATION*>(
+                        assembly.data())
+                        ->lpAssemblyEncodedAssemblyIdentity);
+            }
+        }
+        return identities;
+    }
+
+private:
+    HANDLE m_handle = INVALID_HANDLE_VALUE;
+};
+
+BOOL CALLBACK addName(HMODULE, LPCWSTR, LPWSTR name, LONG_PTR names) {
+    reinterpret_cast<std::vector<ULONG_PTR>*>(names)->push_back(reinterpret_cast<ULONG_PTR>(name));
+    return TRUE;
+}
+
+TEST(ProgramManifest, IsTheOneManifestWindowsStartsTheProgramWith) {
+    const std::wstring program = environment("KALIMBRA_PROGRAM");
+    const HMODULE module = LoadLibraryExW(program.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    ASSERT_NE(module, nullptr);
+    std::vector<ULONG_PTR> names;
+    EnumResourceNamesW(module, RT_MANIFEST, addName, reinterpret_cast<LONG_PTR>(&names));
+    FreeLibrary(module);
+    EXPECT_EQ(names, std::vector<ULONG_PTR>{1});
+
+    EXPECT_TRUE(ProgramActivationContext(program).made()) << "Windows refuses the manifest";
+}
+
+TEST(ProgramManifest, RunsAsTheUserWhoStartsIt) {
+    const ProgramActivationContext context(environment("KALIMBRA_PROGRAM"));
+    ASSERT_TRUE(context.made());
+    const std::vector<char> data = context.information(RunlevelInformationInActivationContext);
+    ASSERT_EQ(data.size(), sizeof(ACTIVATION_CONTEXT_RUN_LEVEL_INFORMATION));
+    const auto* level =
+        reinterpret_cast<const ACTIVATION_CONTEXT_RUN_LEVEL_INFORMATION*>(data.data());
+    EXPECT_EQ(level->RunLevel, ACTCTX_RUN_LEVEL_AS_INVOKER);
+    EXPECT_EQ(level->UiAccess, 0u);
+}
+
+// An element of the compatibility information as Windows 10 lays it out, with
+// the highest version tested; MinGW-w64's headers have the older layout.
+struct CompatibilityElement {
+    GUID id;
+    ACTCTX_COMPATIBILITY_ELEMENT_TYPE type;
+    ULONGLONG maxVersionTested;
+};
+
+std::vector<CompatibilityElement> compatibilityElements(const std::vector<char>& data) {
+    DWORD count = 0;
+    if (data.size() < sizeof(count)) {
+        return {};
+    }
+    std::memcpy(&count, data.data(), sizeof(count));
+    // The elements follow the count at their own alignment.
+    const std::size_t first = alignof(CompatibilityElement);
+    if (data.size() != first + count * sizeof(CompatibilityElement)) {
+        return {};
+    }
+    std::vector<CompatibilityElement> elements(count);
+    std::memcpy(elements.data(), data.data() + first, count * sizeof(CompatibilityElement));
+    return elements;
+}
+
+TEST(ProgramManifest, SupportsWindows10And11) {
+    const ProgramActivationContext context(environment("KALIMBRA_PROGRAM"));
+    ASSERT_TRUE(context.made());
+    const std::vector<CompatibilityElement> elements =
+        compatibilityElements(context.information(CompatibilityInformationInActivationContext));
+    // Windows 10 and 11 share one identifier.
+    constexpr GUID kWindows10 = {
+        0x8e0f7a12, 0xbfb3, 0x4fe8, {0xb9, 0xa5, 0x48, 0xfd, 0x50, 0xa1, 0x5a, 0x9a}};
+    ASSERT_EQ(elements.size(), 1u);
+    EXPECT_EQ(elements[0].type, ACTCTX_COMPATIBILITY_ELEMENT_TYPE_OS);
+    EXPECT_TRUE(IsEqualGUID(elements[0].id, kWindows10));
+}
+
+TEST(ProgramManifest, DeclaresTheDpiAwarenessQtSetsAndLongPaths) {
+    const ProgramActivationContext context(environment("KALIMBRA_PROGRAM"));
+    ASSERT_TRUE(context.made());
+    constexpr const wchar_t* k2005 = L"http://schemas.microsoft.com/SMI/2005/WindowsSettings";
+    constexpr const wchar_t* k2016 = L"http://schemas.microsoft.com/SMI/2016/WindowsSettings";
+    struct Case {
+        const wchar_t* space;
+        const wchar_t* name;
+        const wchar_t* expected;
+    };
+    const Case cases[] = {
+        // what Qt asks for, DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2
+        {k2016, L"dpiAwareness", L"PerMonitorV2"},
+        // Windows 10 before 1607: per monitor
+        {k2005, L"dpiAware", L"true/pm"},
+        {k2016, L"longPathAware", L"true"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QString::fromWCharArray(c.name).toStdString());
+        EXPECT_EQ(context.setting(c.space, c.name), std::wstring(c.expected));
+    }
+}
+
+TEST(ProgramManifest, BringsVersion6OfTheCommonControls) {
+    const ProgramActivationContext context(environment("KALIMBRA_PROGRAM"));
+    ASSERT_TRUE(context.made());
+    const std::vector<std::wstring> assemblies = context.assemblies();
+    const auto commonControls =
+        std::find_if(assemblies.begin(), assemblies.end(), [](const std::wstring& identity) {
+            return identity.starts_with(L"Microsoft.Windows.Common-Controls,");
+        });
+    ASSERT_NE(commonControls, assemblies.end());
+    EXPECT_NE(commonControls->find(L"version=\"6."), std::wstring::npos)
+        << QString::fromStdWString(*commonControls).toStdString();
 }
 
 }  // namespace

@@ -26,9 +26,11 @@ CLIPBOARD_READER = os.environ.get("KALIMBRA_CLIPBOARD_READER", "")
 
 
 class WineApplication(kalimbra_e2e.Application):
-    """kalimbra.exe under Wine, with its start-up and print traces on."""
+    """kalimbra.exe under Wine, with its start-up and print traces on: the
+    build's, or `program`, a Windows path in the prefix."""
 
-    def __init__(self, x, prefix, lang, extra_env=None, qt_env=None, arguments=()):
+    def __init__(self, x, prefix, lang, extra_env=None, qt_env=None, arguments=(),
+                 program=PROGRAM):
         self.x = x
         # Qt writes its messages in the ANSI code page of the regional settings.
         self.log = tempfile.TemporaryFile(mode="w+", encoding="cp1252", errors="replace")
@@ -36,7 +38,7 @@ class WineApplication(kalimbra_e2e.Application):
         env = prefix.env(dict(extra_env or {}, DISPLAY=x.display, XDG_RUNTIME_DIR=x.runtime,
                               LANG=lang))
         env.pop("LC_ALL", None)
-        self.process = subprocess.Popen(["wine", PROGRAM, *arguments], env=env, stdout=self.log,
+        self.process = subprocess.Popen(["wine", program, *arguments], env=env, stdout=self.log,
                                         stderr=subprocess.STDOUT)
 
 

@@ -1,0 +1,38 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 KALIMBRA contributors
+
+# The MSI for managed deployment, kalimbra-<version>-win64.msi in the build
+# folder: `cmake --build --preset windows --target msi`. It installs for every
+# user, as the installer does, from kalimbra.wxs.in, packed by Debian's wixl.
+# Two steps, each a command of its own that a signing step can be appended to
+# (add_custom_command(OUTPUT ... APPEND)): the program is staged, stripped, in
+# msi/, then packed with its notes and licence into the MSI.
+
+find_program(KALIMBRA_WIXL wixl REQUIRED)
+
+set(_msi_folder ${CMAKE_BINARY_DIR}/msi)
+set(KALIMBRA_MSI_PROGRAM ${_msi_folder}/kalimbra.exe)
+add_custom_command(OUTPUT ${KALIMBRA_MSI_PROGRAM}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${_msi_folder}
+    COMMAND ${CMAKE_STRIP} -o ${KALIMBRA_MSI_PROGRAM} $<TARGET_FILE:kalimbra>
+    DEPENDS kalimbra
+    COMMENT "Staging kalimbra.exe for the MSI"
+    VERBATIM)
+
+# The packing, a script that builds the MSI of any version from the staged
+# files: the tests build a later version with it.
+set(KALIMBRA_MSI_SCRIPT ${_msi_folder}/make-msi.cmake)
+set(_msi_notes ${CMAKE_CURRENT_LIST_DIR}/copyright.txt)
+set(_msi_licence ${PROJECT_SOURCE_DIR}/LICENSE)
+set(_msi_source ${CMAKE_CURRENT_LIST_DIR}/kalimbra.wxs.in)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/make-msi.cmake.in ${KALIMBRA_MSI_SCRIPT} @ONLY)
+
+set(KALIMBRA_MSI ${CMAKE_BINARY_DIR}/kalimbra-${PROJECT_VERSION}-win64.msi)
+add_custom_command(OUTPUT ${KALIMBRA_MSI}
+    COMMAND ${CMAKE_COMMAND} -DVERSION=${PROJECT_VERSION} -DOUTPUT=${KALIMBRA_MSI}
+            -P ${KALIMBRA_MSI_SCRIPT}
+    DEPENDS ${KALIMBRA_MSI_PROGRAM} ${KALIMBRA_MSI_SCRIPT} ${_msi_source} ${_msi_notes}
+            ${_msi_licence} ${KALIMBRA_ICON_FILE}
+    COMMENT "Packing kalimbra-${PROJECT_VERSION}-win64.msi"
+    VERBATIM)
+add_custom_target(msi DEPENDS ${KALIMBRA_MSI})
