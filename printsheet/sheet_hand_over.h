@@ -7,10 +7,11 @@
 // This header: one print of the sheet on the system's default printer, A4
 // portrait, one copy, titled with the sheet's document name, bounded by a
 // deadline. On Linux the sheet's PDF document goes to the CUPS scheduler
-// (print_server.h), every wait on it cut short by a watchdog; on Windows the
-// sheet is painted onto the default printer through Qt's print engine, which
-// spools it, and a print given up before its page is closed is aborted. The
-// platform's file is chosen at build time (sheet_hand_over_<platform>.cpp).
+// (cups/print_server.h), every wait on it cut short by a watchdog; on Windows
+// the sheet is painted onto the default printer through Qt's print engine,
+// which spools it, with the spooler asked before and after
+// (spooler/spooled_print.h). The platform's file is chosen at build time
+// (cups/sheet_hand_over_linux.cpp, spooler/sheet_hand_over_windows.cpp).
 // print() blocks: never call it on the interface thread.
 #pragma once
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 KALIMBRA contributors
 
-#include "printsheet/job_state.h"
+#include "printsheet/cups/job_state.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 // The sheet through a stand-in spooler: the printer states, job states and
 // failures that Wine's spooler never shows, each with the message the user
 // reads and what becomes of the document and its job.
-#include "printsheet/spooled_print.h"
+#include "printsheet/spooler/spooled_print.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 KALIMBRA contributors
 
-#include "printsheet/connection_watchdog.h"
+#include "printsheet/cups/connection_watchdog.h"
 
 #include <fcntl.h>
 #include <sys/socket.h>

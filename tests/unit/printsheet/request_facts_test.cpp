@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 KALIMBRA contributors
 
-#include "printsheet/print_failure.h"
+#include "printsheet/cups/request_facts.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,8 @@
 namespace kalimbra {
 namespace {
 
-RequestFailure answered(ipp_status_t status, const char* keyword = "") {
-    RequestFailure failure;
+RequestFacts answered(ipp_status_t status, const char* keyword = "") {
+    RequestFacts failure;
     failure.answered = true;
     failure.ippStatus = status;
     failure.ippKeyword = QString::fromLatin1(keyword);
@@ -19,8 +19,8 @@ RequestFailure answered(ipp_status_t status, const char* keyword = "") {
     return failure;
 }
 
-RequestFailure broken(http_status_t status, int socketError = 0) {
-    RequestFailure failure;
+RequestFacts broken(http_status_t status, int socketError = 0) {
+    RequestFacts failure;
     failure.httpStatus = status;
     failure.socketError = socketError;
     return failure;
@@ -28,12 +28,12 @@ RequestFailure broken(http_status_t status, int socketError = 0) {
 
 struct Case {
     const char* name;
-    RequestFailure failure;
+    RequestFacts failure;
     const char* message;
 };
 
 TEST(FailureMessage, SaysInFrenchWhatBecameOfTheRequest) {
-    RequestFailure late = answered(IPP_STATUS_OK);
+    RequestFacts late = answered(IPP_STATUS_OK);
     late.noAnswerInTime = true;
     const Case cases[] = {
         {"the time limit passed", late, "Le serveur d'impression ne répond pas"},
@@ -84,9 +84,9 @@ TEST(FailureMessage, SaysInFrenchWhatBecameOfTheRequest) {
 // decision unknown; a refusal, an HTTP error or a request we gave up on are
 // known failures.
 TEST(AnswerLost, OnlyWhenTheServerMayHaveCarriedTheRequestOut) {
-    RequestFailure late = broken(HTTP_STATUS_ERROR, EPIPE);
+    RequestFacts late = broken(HTTP_STATUS_ERROR, EPIPE);
     late.noAnswerInTime = true;
-    const std::pair<const char*, std::pair<RequestFailure, bool>> cases[] = {
+    const std::pair<const char*, std::pair<RequestFacts, bool>> cases[] = {
         {"the server closed", {broken(HTTP_STATUS_ERROR, EPIPE), true}},
         {"an answer that does not parse", {broken(HTTP_STATUS_ERROR, EINVAL), true}},
         {"200 OK and no IPP answer", {broken(HTTP_STATUS_OK), true}},
@@ -101,12 +101,12 @@ TEST(AnswerLost, OnlyWhenTheServerMayHaveCarriedTheRequestOut) {
     }
 }
 
-TEST(UnreachableServerMessage, NoLocalSchedulerMeansNoPrinter) {
-    EXPECT_EQ(unreachableServerMessage(QStringLiteral("/run/cups/cups.sock")).toStdString(),
+TEST(NoConnectionMessage, NoLocalSchedulerMeansNoPrinter) {
+    EXPECT_EQ(noConnectionMessage(QStringLiteral("/run/cups/cups.sock")).toStdString(),
               "Aucune imprimante installée");
-    EXPECT_EQ(unreachableServerMessage(QStringLiteral("localhost")).toStdString(),
+    EXPECT_EQ(noConnectionMessage(QStringLiteral("localhost")).toStdString(),
               "Aucune imprimante installée");
-    EXPECT_EQ(unreachableServerMessage(QStringLiteral("impression.example.org")).toStdString(),
+    EXPECT_EQ(noConnectionMessage(QStringLiteral("impression.example.org")).toStdString(),
               "Le serveur d'impression «\u00a0impression.example.org\u00a0» est injoignable");
 }
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 KALIMBRA contributors
 
-#include "printsheet/user_default_destination.h"
+#include "printsheet/cups/user_default_destination.h"
 
 #include <QDir>
 #include <QFile>

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "printsheet/print_spooler.h"
+#include "printsheet/spooler/print_spooler.h"
 
 namespace kalimbra {
 

@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 KALIMBRA contributors
 
-#include "printsheet/print_server.h"
+#include "printsheet/cups/print_server.h"
 
 #include <sys/mman.h>
 #include <unistd.h>
 
-#include "printsheet/cups_library.h"
-#include "printsheet/job_state.h"
-#include "printsheet/print_connection.h"
-#include "printsheet/user_default_destination.h"
+#include "printsheet/cups/cups_library.h"
+#include "printsheet/cups/job_state.h"
+#include "printsheet/cups/print_connection.h"
+#include "printsheet/cups/user_default_destination.h"
 
 namespace kalimbra {
 
@@ -102,7 +102,8 @@ Destination defaultDestination(PrintConnection& connection) {
     const Exchange server = connection.exchange(std::move(request), "/");
     if (server.succeeded()) {
         const QByteArray queue = server.text("printer-name");
-        return {queue, queue.isEmpty() ? unreadableAnswerMessage() : QString()};
+        return {queue,
+                queue.isEmpty() ? interruptedMessage(Interruption::UnreadableAnswer) : QString()};
     }
     if (server.facts.answered && server.facts.ippStatus == IPP_STATUS_ERROR_NOT_FOUND) {
         return {{}, noDefaultDestinationMessage(connection)};
@@ -140,7 +141,7 @@ PrintOutcome outcomeOfUnansweredDocument(const SubmittedJob& job, const QString&
                                          ConnectionWatchdog& watchdog) {
     const std::optional<DocumentFate> fate = askDocumentFate(job, watchdog);
     if (!fate) {
-        return failed(uncertainOutcomeMessage(), job);
+        return failed(interruptedMessage(Interruption::MayHavePrinted), job);
     }
     if (*fate == DocumentFate::Taken) {
         return {PrintOutcome::Result::HandedOver, {}, job};
@@ -170,7 +171,7 @@ PrintOutcome submitJob(PrintConnection& connection, const QByteArray& queue, con
         return failed(failureMessage(created.facts, queueName));
     }
     if (job.id <= 0) {
-        return failed(unreadableAnswerMessage());
+        return failed(interruptedMessage(Interruption::UnreadableAnswer));
     }
     const Exchange sent = connection.exchange(sendDocumentRequest(job, name),
                                               queuePath(queue).constData(), document.fd());

@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 KALIMBRA contributors
 
-// Unit Impression: what the user reads when a print cannot be handed over.
+// Unit Impression: what became of one request to the CUPS scheduler.
 //
-// This header: the French message for one failed request to the print
-// server, from the plain facts of its failure. The server's own texts are
-// never shown: they come in whatever language its catalogue has for them.
+// This header: the plain facts of one request, success included, and the
+// message of print_messages.h that those of a failed one amount to.
 #pragma once
 
 #include <cups/http.h>
@@ -18,7 +17,7 @@
 namespace kalimbra {
 
 // What became of one request.
-struct RequestFailure {
+struct RequestFacts {
     // The time limit passed, or the print was given up, before the answer.
     bool noAnswerInTime = false;
     // An IPP response was read; its status is `ippStatus`.
@@ -34,21 +33,13 @@ struct RequestFailure {
 
 // The request may have reached the server and been carried out, though its
 // answer never came back: the connection broke, or the answer made no sense.
-bool answerLost(const RequestFailure& failure);
+bool answerLost(const RequestFacts& facts);
 
 // `queue` names the destination the request was about, if any.
-QString failureMessage(const RequestFailure& failure, const QString& queue);
+QString failureMessage(const RequestFacts& facts, const QString& queue);
 
 // The message when no connection to `server` could be made (a host name,
 // an address, or the path of a local socket).
-QString unreachableServerMessage(const QString& server);
-
-// The message for an answer that was read but made no sense (a job with no
-// number, say).
-QString unreadableAnswerMessage();
-
-// The message when the answer to the document was lost and the server could
-// not tell what became of the job: it may print.
-QString uncertainOutcomeMessage();
+QString noConnectionMessage(const QString& server);
 
 }  // namespace kalimbra

@@ -5,9 +5,9 @@
 // scheduler, the watchdog bounding every wait on it.
 #include "printsheet/sheet_hand_over.h"
 
-#include "printsheet/connection_watchdog.h"
+#include "printsheet/cups/connection_watchdog.h"
+#include "printsheet/cups/print_server.h"
 #include "printsheet/print_messages.h"
-#include "printsheet/print_server.h"
 #include "printsheet/sheet_document.h"
 
 namespace kalimbra {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 KALIMBRA contributors
 
-#include "printsheet/spooling_printer.h"
+#include "printsheet/spooler/spooling_printer.h"
 
 #include <QtPrintSupport/private/qprintengine_win_p.h>
 

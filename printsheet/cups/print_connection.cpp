@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 KALIMBRA contributors
 
-#include "printsheet/print_connection.h"
+#include "printsheet/cups/print_connection.h"
 
 #include <QUrl>
 #include <algorithm>
 
-#include "printsheet/cups_library.h"
+#include "printsheet/cups/cups_library.h"
 
 namespace kalimbra {
 
@@ -94,7 +94,7 @@ bool PrintConnection::open() {
 
 QString PrintConnection::openFailure() const {
     return m_watchdog.hasFired() ? kNoAnswer
-                                 : unreachableServerMessage(QString::fromUtf8(cups().cupsServer()));
+                                 : noConnectionMessage(QString::fromUtf8(cups().cupsServer()));
 }
 
 Exchange PrintConnection::exchange(IppMessage request, const char* resource, int document) {
@@ -104,7 +104,7 @@ Exchange PrintConnection::exchange(IppMessage request, const char* resource, int
     // It may have connected again on the way.
     m_watchdog.follow(cups().httpGetFd(m_http));
     Exchange exchange{IppMessage(response), {}};
-    RequestFailure& facts = exchange.facts;
+    RequestFacts& facts = exchange.facts;
     facts.noAnswerInTime = m_watchdog.hasFired();
     facts.answered = response != nullptr;
     if (response != nullptr) {

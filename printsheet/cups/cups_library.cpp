@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 KALIMBRA contributors
 
-#include "printsheet/cups_library.h"
+#include "printsheet/cups/cups_library.h"
 
 #include <QLibrary>
 

@@ -18,7 +18,7 @@
 #include <QByteArray>
 #include <QString>
 
-#include "printsheet/connection_watchdog.h"
+#include "printsheet/cups/connection_watchdog.h"
 #include "printsheet/print_outcome.h"
 
 namespace kalimbra {

@@ -14,11 +14,11 @@
 #include <atomic>
 
 #include "printsheet/print_messages.h"
-#include "printsheet/print_spooler.h"
 #include "printsheet/sheet_document.h"
 #include "printsheet/sheet_painter.h"
-#include "printsheet/spooled_print.h"
-#include "printsheet/spooling_printer.h"
+#include "printsheet/spooler/print_spooler.h"
+#include "printsheet/spooler/spooled_print.h"
+#include "printsheet/spooler/spooling_printer.h"
 
 namespace kalimbra {
 

@@ -15,8 +15,8 @@
 #include <QString>
 #include <memory>
 
-#include "printsheet/connection_watchdog.h"
-#include "printsheet/print_failure.h"
+#include "printsheet/cups/connection_watchdog.h"
+#include "printsheet/cups/request_facts.h"
 
 namespace kalimbra {
 
@@ -26,8 +26,8 @@ struct IppDeleter {
 using IppMessage = std::unique_ptr<ipp_t, IppDeleter>;
 
 struct Exchange {
-    IppMessage response;   // null when none could be read
-    RequestFailure facts;  // what became of the request, success included
+    IppMessage response;  // null when none could be read
+    RequestFacts facts;   // what became of the request, success included
 
     bool succeeded() const;
     // 0 when absent.

@@ -18,7 +18,7 @@
 #include <functional>
 
 #include "printsheet/print_outcome.h"
-#include "printsheet/print_spooler.h"
+#include "printsheet/spooler/print_spooler.h"
 
 namespace kalimbra {
 

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 KALIMBRA contributors
 
-#include "printsheet/job_state.h"
+#include "printsheet/cups/job_state.h"
 
 #include <thread>
 
-#include "printsheet/cups_library.h"
-#include "printsheet/print_connection.h"
+#include "printsheet/cups/cups_library.h"
+#include "printsheet/cups/print_connection.h"
 
 namespace kalimbra {
 

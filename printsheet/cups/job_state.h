@@ -13,7 +13,7 @@
 
 #include <optional>
 
-#include "printsheet/connection_watchdog.h"
+#include "printsheet/cups/connection_watchdog.h"
 #include "printsheet/print_outcome.h"
 
 namespace kalimbra {

@@ -15,7 +15,7 @@
 #include <QString>
 #include <optional>
 
-#include "printsheet/print_spooler.h"
+#include "printsheet/spooler/print_spooler.h"
 
 namespace kalimbra {
 

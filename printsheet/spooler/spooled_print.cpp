@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 KALIMBRA contributors
 
-#include "printsheet/spooled_print.h"
+#include "printsheet/spooler/spooled_print.h"
 
 #include <algorithm>
 
 #include "printsheet/print_messages.h"
 #include "printsheet/sheet_document.h"
-#include "printsheet/spooler_failure.h"
+#include "printsheet/spooler/spooler_refusal.h"
 
 namespace kalimbra {
 
