@@ -97,7 +97,8 @@ class InstallationTest:
 
     def test_the_uninstaller_asks_no_rights_an_account_lacks(self):
         with open(self.folder("Uninstall.exe"), "rb") as uninstaller:
-            self.assertIn(b'level="highestAvailable"', uninstaller.read())
+            self.assertTrue(b'level="highestAvailable"' in uninstaller.read(),
+                            "the uninstaller's manifest asks for another level")
 
 
 class AllUsersInstallationTest(InstallationTest, unittest.TestCase):
@@ -167,7 +168,8 @@ class RightsTest(unittest.TestCase):
         # "highestAvailable" asks an administrator to confirm and a standard
         # account nothing; "requireAdministrator" would stop a standard account.
         with open(harness.installer_file(), "rb") as program:
-            self.assertIn(b'level="highestAvailable"', program.read())
+            self.assertTrue(b'level="highestAvailable"' in program.read(),
+                            "the installer's manifest asks for another level")
 
 
 class OldWindowsTest(unittest.TestCase):

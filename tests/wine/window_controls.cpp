@@ -75,9 +75,8 @@ std::vector<HWND> visibleControls(HWND window) {
 }
 
 std::string json(const std::wstring& text) {
-    std::string utf8(WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, nullptr, 0, nullptr,
-                                         nullptr),
-                     '\0');
+    std::string utf8(
+        WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, nullptr, 0, nullptr, nullptr), '\0');
     WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, utf8.data(), static_cast<int>(utf8.size()),
                         nullptr, nullptr);
     utf8.pop_back();
@@ -104,7 +103,9 @@ int list() {
                ", \"controls\": [";
         const char* separator = "";
         for (const HWND control : visibleControls(window)) {
-            const bool checked = SendMessageW(control, BM_GETCHECK, 0, 0) == BST_CHECKED;
+            DWORD_PTR state = 0;
+            SendMessageTimeoutW(control, BM_GETCHECK, 0, 0, SMTO_ABORTIFHUNG, 2000, &state);
+            const bool checked = state == BST_CHECKED;
             out += separator + std::string("{\"class\": ") + json(classOf(control)) +
                    ", \"text\": " + json(textOf(control)) +
                    ", \"enabled\": " + (IsWindowEnabled(control) ? "true" : "false") +
@@ -115,8 +116,8 @@ int list() {
     }
     out += "]\n";
     DWORD written = 0;
-    WriteFile(GetStdHandle(STD_OUTPUT_HANDLE), out.data(), static_cast<DWORD>(out.size()),
-              &written, nullptr);
+    WriteFile(GetStdHandle(STD_OUTPUT_HANDLE), out.data(), static_cast<DWORD>(out.size()), &written,
+              nullptr);
     return 0;
 }
 
