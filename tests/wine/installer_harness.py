@@ -8,9 +8,9 @@ registry, the program opened from where it was installed, and the windows of
 the installer as the Windows API shows them, clicked as the mouse does
 (window_controls.exe).
 
-Every program runs through run_command.exe, which starts a command line word
-for word, as Windows starts the uninstall command of Add/Remove Programs, and
-as the user of a standard account when asked."""
+The installer and the uninstaller run through run_command.exe, which starts
+a command line word for word, as Windows starts the uninstall command of
+Add/Remove Programs, and as the user of a standard account when asked."""
 
 import fnmatch
 import getpass
@@ -307,11 +307,15 @@ class Screen:
         """The visible window of that title, or None."""
         return next((window for window in self.windows() if window["title"] == title), None)
 
-    def wait_for(self, title, text, timeout=60):
-        """A window of that title once it shows a control with that text."""
+    def wait_for(self, title, text, timeout=60, besides=None):
+        """A window of that title once it shows a control with that text;
+        another window than `besides` when given (a message box asked again)."""
+        other_than = besides["handle"] if besides else None
+
         def shown():
             return next((window for window in self.windows()
-                         if window["title"] == title and control(window, text)), None)
+                         if window["title"] == title and window["handle"] != other_than
+                         and control(window, text)), None)
         window = poll(shown, timeout, interval=0.2)
         if not window:
             raise AssertionError("no window %r showing %r; shown: %s" % (

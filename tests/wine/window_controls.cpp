@@ -6,8 +6,9 @@
 // Windows API, as an assistive tool sees them.
 //
 //     window_controls list
-//         the visible top-level windows as JSON: [{"title": ..., "controls":
-//         [{"class": ..., "text": ..., "enabled": ..., "checked": ...}]}],
+//         the visible top-level windows as JSON: [{"handle": ..., "title": ...,
+//         "controls": [{"class": ..., "text": ..., "enabled": ...,
+//         "checked": ...}]}],
 //         texts as shown: without their mnemonics' ampersand, lines joined
 //         by a blank, without trailing blanks
 //     window_controls click TITLE TEXT
@@ -16,6 +17,7 @@
 //         none
 #include <windows.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cwchar>
 #include <iterator>
@@ -99,8 +101,9 @@ std::string json(const std::wstring& text) {
 int list() {
     std::string out = "[";
     for (const HWND window : visibleWindows()) {
-        out += (out.size() > 1 ? ",\n" : "") + std::string("{\"title\": ") + json(textOf(window)) +
-               ", \"controls\": [";
+        out += (out.size() > 1 ? ",\n" : "") + std::string("{\"handle\": ") +
+               std::to_string(reinterpret_cast<std::uintptr_t>(window)) +
+               ", \"title\": " + json(textOf(window)) + ", \"controls\": [";
         const char* separator = "";
         for (const HWND control : visibleControls(window)) {
             DWORD_PTR state = 0;
