@@ -153,8 +153,9 @@ class RightsTest(unittest.TestCase):
                 self.assertEqual(computer.run('"%s" %s' % (harness.installer(), switches),
                                               standard_user=standard_user), status)
                 self.assertEqual(computer.entries(), entries)
-                if status != 0:
-                    self.assertEqual(computer.contents(), before)
+                added = harness.left_by_windows(computer.contents() - before)
+                self.assertEqual(added, set().union(*(mode.installed() for mode in entries
+                                                      if mode != installed)))
 
     def test_a_standard_account_may_not_uninstall_an_installation_for_all_users(self):
         with Computer() as computer:
