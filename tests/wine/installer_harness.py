@@ -22,6 +22,7 @@ import unittest
 from typing import NamedTuple
 
 import wine_prefix
+from windows_state import drive_c_contents, registry_keys
 from x_server import XServer, poll
 
 INSTALLERS = os.environ.get("KALIMBRA_INSTALLERS", "")
@@ -212,7 +213,8 @@ class Computer:
     def entry(self, mode, view=64):
         """The values of KALIMBRA's entry in Add/Remove Programs for a mode,
         in the 64-bit or 32-bit view of the registry, by name; None when there
-        is none."""
+        is none. (windows_state.registry_values reads a pipe, which waits for
+        Wine's own programs to end: with a server that stays, they never do.)"""
         status, out = self.output("reg", "query", mode.registry + "\\" + UNINSTALL_KEY,
                                   "/reg:%d" % view)
         if status != 0:
@@ -238,12 +240,7 @@ class Computer:
 
     def contents(self):
         """Every folder and file of drive C:, as paths relative to it."""
-        root = self.drive_c()
-        contents = set()
-        for folder, folders, files in os.walk(root):
-            for name in folders + files:
-                contents.add(os.path.relpath(os.path.join(folder, name), root))
-        return contents
+        return drive_c_contents(self.prefix)
 
     def registry_keys(self):
         """Every key of the registry, from the files Wine writes as its server
@@ -251,12 +248,7 @@ class Computer:
         subprocess.run(["wineserver", "--kill"], env=self.env(), check=True, timeout=TIMEOUT)
         subprocess.run(["wineserver", "--wait"], env=self.env(), check=True, timeout=TIMEOUT)
         self._start_server()
-        keys = set()
-        for hive in ("system.reg", "user.reg"):
-            with open(os.path.join(self.prefix.path, hive), encoding="utf-8",
-                      errors="replace") as lines:
-                keys.update(hive + line.split("]")[0] for line in lines if line.startswith("["))
-        return keys
+        return registry_keys(self.prefix)
 
     def snapshot(self):
         """What is installed: every path under the mode folders with its
