@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 KALIMBRA contributors
 
-// The application's start-up: the title, the main window and the report form
-// (the about box is made at its first opening), the main window shown centred
-// on the screen under the pointer and kept on the screens as they change, then
-// the event loop. The command line holds only --help, --version and Qt's own
-// options; no settings, no files.
+// The application's start-up: the mark by which its installer knows it is
+// open, the title, the main window and the report form (the about box is made
+// at its first opening), the main window shown centred on the screen under the
+// pointer and kept on the screens as they change, then the event loop. The
+// command line holds only --help, --version and Qt's own options; no settings,
+// no files.
 #include <QApplication>
 #include <QDate>
 #include <QLocale>
@@ -13,6 +14,7 @@
 #include "about/propos.h"
 #include "app/command_line.h"
 #include "app/qt_translations.h"
+#include "app/running_program_mark.h"
 #include "app/startup.h"
 #include "components/accessibility.h"
 #include "components/design_font.h"
@@ -26,6 +28,7 @@ int main(int argc, char* argv[]) {
     if (const auto exitCode = kalimbra::answerCommandLine(argc, argv)) {
         return *exitCode;
     }
+    kalimbra::markProgramRunning();
     kalimbra::QtCommandLine qtCommandLine(kalimbra::argumentsOf(argc, argv));
     const std::unique_ptr<QApplication> application = kalimbra::createApplication(qtCommandLine);
     QGuiApplication::setDesktopFileName(QStringLiteral("kalimbra"));

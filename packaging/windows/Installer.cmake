@@ -2,9 +2,10 @@
 # SPDX-FileCopyrightText: 2026 KALIMBRA contributors
 
 # The Windows installer, kalimbra-<version>-win64.exe: `cpack -G NSIS` in the
-# build folder, from the project's template NSIS.template.in. It installs
-# kalimbra.exe at the top of its folder, beside the copyright notes (those of
-# the faces it carries among them) and the licence they refer to.
+# build folder, from the project's template NSIS.template.in and the .nsh
+# files beside it. It installs kalimbra.exe at the top of its folder, beside
+# the copyright notes (those of the faces it carries among them) and the
+# licence they refer to.
 
 install(TARGETS kalimbra RUNTIME DESTINATION .)
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/copyright.txt DESTINATION .)
@@ -27,5 +28,7 @@ set(CPACK_NSIS_INSTALLED_ICON_NAME kalimbra.exe)
 set(CPACK_NSIS_MUI_ICON ${KALIMBRA_ICON_FILE})
 set(CPACK_NSIS_MUI_UNIICON ${KALIMBRA_ICON_FILE})
 set(CPACK_NSIS_COMPRESSOR "/SOLID lzma")
+# The mutexes by which the installer and the uninstaller see the program open.
+set(CPACK_KALIMBRA_RUNNING_MUTEX ${KALIMBRA_RUNNING_MUTEX})
 
 include(CPack)

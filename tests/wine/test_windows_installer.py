@@ -1,202 +1,187 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 KALIMBRA contributors
 
-"""The Windows installer, made by CPack from the build (KALIMBRA_CPACK,
-KALIMBRA_CPACK_CONFIG) and run silently under Wine in private prefixes:
-what it installs, where, what Add/Remove Programs lists, and that its
-uninstaller takes all of it away again."""
+"""The Windows installer run silently under Wine, in private prefixes: what
+it installs for all users and for the current user, where, what Add/Remove
+Programs lists, that its uninstaller takes all of it away again, what an
+account without administrator rights may do, and that it stops on a Windows
+older than 10."""
 
-import fnmatch
 import os
-import shutil
 import subprocess
-import tempfile
 import unittest
 
-import wine_prefix
-
-CPACK = os.environ.get("KALIMBRA_CPACK", "")
-CPACK_CONFIG = os.environ.get("KALIMBRA_CPACK_CONFIG", "")
-TEMPLATE = os.environ.get("KALIMBRA_WINE_TEMPLATE", "")
-VERSION = os.environ.get("KALIMBRA_VERSION", "")
-
-TIMEOUT = 300
-FOLDER = ("Program Files", "KALIMBRA")
-WINDOWS_FOLDER = r"C:\Program Files\KALIMBRA"
-ALL_USERS_PROGRAMS = ("ProgramData", "Microsoft", "Windows", "Start Menu", "Programs")
-USER_PROGRAMS = "users/*/AppData/Roaming/Microsoft/Windows/Start Menu/Programs"
-UNINSTALL_KEY = r"HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\KALIMBRA"
-# What the installer puts on drive C:, and nothing else.
-INSTALLED = {
-    "Program Files/KALIMBRA",
-    "Program Files/KALIMBRA/kalimbra.exe",
-    "Program Files/KALIMBRA/copyright.txt",
-    "Program Files/KALIMBRA/COPYING.txt",
-    "Program Files/KALIMBRA/Uninstall.exe",
-    "ProgramData/Microsoft/Windows/Start Menu/Programs/KALIMBRA.lnk",
-}
-# The copy of itself an NSIS uninstaller runs from, in the user's temporary
-# folder, which it leaves for the next restart of Windows to delete.
-UNINSTALLER_COPY = "users/*/Temp/~nsu*.tmp*"
-
-installer = None
-_output = None
+import installer_harness as harness
+from installer_harness import (ALL_USERS, CURRENT_USER, FAILED, NO_RIGHTS, OLD_WINDOWS, VERSION,
+                               Computer)
 
 
 def setUpModule():
-    global installer, _output
-    if not (CPACK and CPACK_CONFIG and TEMPLATE and VERSION):
-        raise unittest.SkipTest("KALIMBRA_CPACK, KALIMBRA_CPACK_CONFIG, KALIMBRA_WINE_TEMPLATE "
-                                "and KALIMBRA_VERSION name no build")
-    _output = tempfile.mkdtemp(prefix="kalimbra-installer-")
-    subprocess.run([CPACK, "-G", "NSIS", "--config", CPACK_CONFIG, "-B", _output], check=True,
-                   stdout=subprocess.DEVNULL, timeout=TIMEOUT)
-    installer = os.path.join(_output, "kalimbra-%s-win64.exe" % VERSION)
+    harness.require_build()
 
 
-def tearDownModule():
-    if _output:
-        shutil.rmtree(_output, ignore_errors=True)
-
-
-def run_to_the_end(prefix, *command):
-    """Runs a program of the prefix, then waits for every program it started:
-    an NSIS uninstaller hands its work to a copy of itself and returns at once."""
-    result = subprocess.run(["wine", *command], env=prefix.env(), capture_output=True,
-                            timeout=TIMEOUT)
-    subprocess.run(["wineserver", "-w"], env=prefix.env(), check=True, timeout=TIMEOUT)
-    return result
-
-
-def install(prefix):
-    result = run_to_the_end(prefix, installer, "/S")
-    if result.returncode != 0:
-        raise AssertionError("the installer failed (%d): %s" % (result.returncode,
-                                                                result.stderr.decode()))
-    # A 32-bit installer, which a 64-bit Wine cannot start, returns 0 all the same.
-    if not os.path.isdir(prefix.drive_c(*FOLDER)):
-        raise AssertionError("the installer succeeded but made no %s" % WINDOWS_FOLDER)
-
-
-def drive_c_contents(prefix):
-    """Every folder and file of drive C:, as paths relative to it."""
-    root = prefix.drive_c()
-    contents = set()
-    for folder, folders, files in os.walk(root):
-        for name in folders + files:
-            contents.add(os.path.relpath(os.path.join(folder, name), root))
-    return contents
-
-
-def registry_keys(prefix):
-    """Every key of the prefix's registry files, which wineserver writes when it ends."""
-    keys = set()
-    for hive in ("system.reg", "user.reg"):
-        with open(os.path.join(prefix.path, hive), encoding="utf-8", errors="replace") as lines:
-            keys.update(hive + line.split("]")[0] for line in lines if line.startswith("["))
-    return keys
-
-
-def uninstall_key(prefix, view):
-    """The values of the Uninstall key in the 64-bit or 32-bit view of the
-    registry, by name; None when there is no key."""
-    result = subprocess.run(["wine", "reg", "query", UNINSTALL_KEY, "/reg:%d" % view],
-                            env=prefix.env(), capture_output=True, timeout=TIMEOUT)
-    if result.returncode != 0:
-        return None
-    values = {}
-    for line in result.stdout.decode("utf-8", "replace").splitlines():
-        parts = line.strip().split(None, 2)
-        if len(parts) == 3 and parts[1].startswith("REG_"):
-            values[parts[0]] = parts[2]
-    return values
-
-
-class InstallationTest(unittest.TestCase):
+class InstallationTest:
     """One silent installation, looked at from every side."""
+
+    mode = None
+    switches = ()
 
     @classmethod
     def setUpClass(cls):
-        cls.prefix = wine_prefix.PrivatePrefix(TEMPLATE)
+        cls.computer = Computer()
         try:
-            cls.before = drive_c_contents(cls.prefix)
-            install(cls.prefix)
+            cls.before = cls.computer.contents()
+            cls.status = cls.computer.install(*cls.switches)
         except BaseException:
-            cls.prefix.stop()
+            cls.computer.stop()
             raise
 
     @classmethod
     def tearDownClass(cls):
-        cls.prefix.stop()
+        cls.computer.stop()
+
+    def folder(self, *parts):
+        return self.computer.drive_c(*self.mode.folder, *parts)
 
     def test_it_installs_the_program_its_notes_and_a_shortcut_only(self):
-        self.assertEqual(drive_c_contents(self.prefix) - self.before, INSTALLED)
-        self.assertFalse(os.path.exists(self.prefix.drive_c("Program Files (x86)", "KALIMBRA")))
+        self.assertEqual(self.status, 0)
+        added = harness.left_by_windows(self.computer.contents() - self.before)
+        self.assertEqual(added, self.mode.installed())
 
     def test_the_notes_name_the_faces_the_program_carries(self):
-        with open(self.prefix.drive_c(*FOLDER, "copyright.txt"), encoding="utf-8") as notes:
+        with open(self.folder("copyright.txt"), encoding="utf-8") as notes:
             text = notes.read()
         for face in ("Liberation Sans", "URW Bookman", "COPYING.txt"):
             self.assertIn(face, text)
-        with open(self.prefix.drive_c(*FOLDER, "COPYING.txt"), encoding="utf-8") as licence:
+        with open(self.folder("COPYING.txt"), encoding="utf-8") as licence:
             self.assertIn("GNU GENERAL PUBLIC LICENSE\n                       Version 3",
                           licence.read())
 
-    def test_the_start_menu_of_all_users_starts_the_program(self):
-        with open(self.prefix.drive_c(*ALL_USERS_PROGRAMS, "KALIMBRA.lnk"), "rb") as shortcut:
-            link = shortcut.read()
-        target = WINDOWS_FOLDER + r"\kalimbra.exe"
-        self.assertTrue(target.encode("ascii") in link or target.encode("utf-16-le") in link,
+    def test_the_start_menu_of_the_mode_starts_the_program(self):
+        with open(self.computer.drive_c(*self.mode.start_menu, "KALIMBRA.lnk"), "rb") as link:
+            shortcut = link.read()
+        target = self.mode.windows_folder + r"\kalimbra.exe"
+        self.assertTrue(target.encode("ascii") in shortcut
+                        or target.encode("utf-16-le") in shortcut,
                         "the shortcut does not lead to %s" % target)
-        own_menus = fnmatch.filter(drive_c_contents(self.prefix), USER_PROGRAMS + "/KALIMBRA*")
-        self.assertEqual(own_menus, [])
 
-    def test_add_remove_programs_lists_it_in_the_64_bit_registry(self):
-        values = uninstall_key(self.prefix, 64)
+    def test_add_remove_programs_lists_it_once_in_the_registry_of_the_mode(self):
+        values = self.computer.entry(self.mode)
         self.assertIsNotNone(values)
         size_kb = int(values.pop("EstimatedSize", "0"), 16)
+        folder = self.mode.windows_folder
         self.assertEqual(values, {
             "DisplayName": "KALIMBRA",
             "DisplayVersion": VERSION,
-            "DisplayIcon": WINDOWS_FOLDER + r"\kalimbra.exe",
+            "DisplayIcon": folder + r"\kalimbra.exe",
             "Publisher": "Dr Claire Fontaine",
-            "InstallLocation": WINDOWS_FOLDER,
-            "UninstallString": '"%s\\Uninstall.exe"' % WINDOWS_FOLDER,
-            "QuietUninstallString": '"%s\\Uninstall.exe" /S' % WINDOWS_FOLDER,
+            "InstallLocation": folder,
+            "UninstallString": '"%s\\Uninstall.exe"' % folder,
+            "QuietUninstallString": '"%s\\Uninstall.exe" /S _?=%s' % (folder, folder),
             "NoModify": "0x1",
             "NoRepair": "0x1",
         })
-        program_kb = os.path.getsize(self.prefix.drive_c(*FOLDER, "kalimbra.exe")) // 1024
+        program_kb = os.path.getsize(self.folder("kalimbra.exe")) // 1024
         self.assertGreaterEqual(size_kb, program_kb)
-        self.assertIsNone(uninstall_key(self.prefix, 32))
+        self.assertEqual(self.computer.entries(), {self.mode: VERSION})
+        if self.mode == ALL_USERS:
+            # The user's registry has one view; the computer's a 32-bit one too.
+            self.assertIsNone(self.computer.entry(self.mode, view=32))
 
     def test_the_installed_program_answers_its_version(self):
-        result = subprocess.run(["wine", WINDOWS_FOLDER + r"\kalimbra.exe", "--version"],
-                                env=self.prefix.env(), capture_output=True, timeout=TIMEOUT)
+        result = subprocess.run(["wine", self.mode.windows_folder + r"\kalimbra.exe",
+                                 "--version"], env=self.computer.env(), capture_output=True,
+                                timeout=harness.TIMEOUT)
         self.assertEqual(result.returncode, 0)
         self.assertEqual(result.stdout.decode("utf-8").split("\r\n")[0], "kalimbra " + VERSION)
+
+    def test_the_uninstaller_asks_no_rights_an_account_lacks(self):
+        with open(self.folder("Uninstall.exe"), "rb") as uninstaller:
+            self.assertTrue(b'level="highestAvailable"' in uninstaller.read(),
+                            "the uninstaller's manifest asks for another level")
+
+
+class AllUsersInstallationTest(InstallationTest, unittest.TestCase):
+    """An administrator's /S: for all users."""
+    mode = ALL_USERS
+
+
+class CurrentUserInstallationTest(InstallationTest, unittest.TestCase):
+    mode = CURRENT_USER
+    switches = ("/CurrentUser",)
 
 
 class UninstallationTest(unittest.TestCase):
 
-    def setUp(self):
-        self.prefix = wine_prefix.PrivatePrefix(TEMPLATE)
-        self.addCleanup(self.prefix.stop)
-
     def test_the_uninstaller_takes_away_all_the_installer_put(self):
-        files, keys = drive_c_contents(self.prefix), registry_keys(self.prefix)
-        install(self.prefix)
-        self.assertTrue(INSTALLED <= drive_c_contents(self.prefix))
-        self.assertIsNotNone(uninstall_key(self.prefix, 64))
+        for mode in harness.MODES:
+            with self.subTest(mode=mode.switch), Computer() as computer:
+                files, keys = computer.contents(), computer.registry_keys()
+                self.assertEqual(computer.install(mode.switch), 0)
+                self.assertTrue(mode.installed() <= computer.contents())
 
-        result = run_to_the_end(self.prefix, WINDOWS_FOLDER + r"\Uninstall.exe", "/S")
-        self.assertEqual(result.returncode, 0)
+                self.assertEqual(computer.uninstall(mode), 0)
+                computer.settle()
+                self.assertEqual(harness.left_by_windows(computer.contents() - files), set())
+                self.assertEqual(harness.left_by_windows(computer.registry_keys() - keys), set())
+                self.assertEqual(computer.entries(), {})
 
-        left = {path for path in drive_c_contents(self.prefix) - files
-                if not fnmatch.fnmatch(path, UNINSTALLER_COPY)}
-        self.assertEqual(left, set())
-        self.assertEqual(registry_keys(self.prefix) - keys, set())
-        self.assertIsNone(uninstall_key(self.prefix, 64))
+
+class RightsTest(unittest.TestCase):
+    """What an account without administrator rights may do (a standard
+    account's token, as many a doctor's account is), against an
+    administrator's."""
+
+    # what it pins, the installation already there (an administrator's, or
+    # None), the command line's switches, whether a standard account runs
+    # it, its status, the entries of Add/Remove Programs after it
+    CASES = [
+        ("a standard account installs for itself", None, "/S", True, 0, {CURRENT_USER: VERSION}),
+        ("a standard account may not install for all users", None, "/S /AllUsers", True,
+         NO_RIGHTS, {}),
+        ("a standard account may not replace an installation for all users", ALL_USERS, "/S",
+         True, NO_RIGHTS, {ALL_USERS: VERSION}),
+        ("both modes at once are refused", None, "/S /AllUsers /CurrentUser", False, FAILED, {}),
+    ]
+
+    def test_who_may_install_what(self):
+        for name, installed, switches, standard_user, status, entries in self.CASES:
+            with self.subTest(name), Computer() as computer:
+                if installed:
+                    self.assertEqual(computer.install(installed.switch), 0)
+                before = computer.contents()
+                self.assertEqual(computer.run('"%s" %s' % (harness.installer(), switches),
+                                              standard_user=standard_user), status)
+                self.assertEqual(computer.entries(), entries)
+                added = harness.left_by_windows(computer.contents() - before)
+                self.assertEqual(added, set().union(*(mode.installed() for mode in entries
+                                                      if mode != installed)))
+
+    def test_a_standard_account_may_not_uninstall_an_installation_for_all_users(self):
+        with Computer() as computer:
+            self.assertEqual(computer.install(), 0)
+            installed = computer.snapshot()
+            self.assertEqual(computer.uninstall(ALL_USERS, standard_user=True), NO_RIGHTS)
+            self.assertEqual(computer.snapshot(), installed)
+
+    def test_the_installer_asks_no_rights_an_account_lacks(self):
+        # Wine has no elevation prompt: what Windows asks is in the manifest.
+        # "highestAvailable" asks an administrator to confirm and a standard
+        # account nothing; "requireAdministrator" would stop a standard account.
+        with open(harness.installer_file(), "rb") as program:
+            self.assertTrue(b'level="highestAvailable"' in program.read(),
+                            "the installer's manifest asks for another level")
+
+
+class OldWindowsTest(unittest.TestCase):
+
+    def test_a_windows_older_than_10_is_refused(self):
+        for windows in ("win7", "win81"):
+            with self.subTest(windows), Computer(windows=windows) as computer:
+                before = computer.contents()
+                self.assertEqual(computer.install(), OLD_WINDOWS)
+                self.assertEqual(computer.entries(), {})
+                self.assertEqual(computer.contents(), before)
 
 
 if __name__ == "__main__":

@@ -157,6 +157,11 @@ class PrivatePrefix:
         _import_registry(self.path, self.env(),
                          {r"HKEY_CURRENT_USER\Environment": _string_values(variables)})
 
+    def set_windows_version(self, version):
+        """The version of Windows that Wine shows its programs: "win10", "win7"..."""
+        _import_registry(self.path, self.env(),
+                         {r"HKEY_CURRENT_USER\Software\Wine": _string_values({"Version": version})})
+
     def install_windows_faces(self):
         """Installs Arial and MS Sans Serif, as on every Windows."""
         for face in _LIBERATION_SANS:
