@@ -20,7 +20,9 @@ set(CPACK_PACKAGE_FILE_NAME kalimbra-${PROJECT_VERSION}-win64)
 set(CPACK_PACKAGE_INSTALL_DIRECTORY KALIMBRA)
 set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY KALIMBRA)
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
-set(CPACK_STRIP_FILES ON)
+# kalimbra.exe is stripped as it is linked, and may be signed: stripped
+# again, its signature would break.
+set(CPACK_STRIP_FILES OFF)
 
 set(CPACK_NSIS_PACKAGE_NAME KALIMBRA)
 set(CPACK_NSIS_DISPLAY_NAME KALIMBRA)
@@ -30,5 +32,8 @@ set(CPACK_NSIS_MUI_UNIICON ${KALIMBRA_ICON_FILE})
 set(CPACK_NSIS_COMPRESSOR "/SOLID lzma")
 # The mutexes by which the installer and the uninstaller see the program open.
 set(CPACK_KALIMBRA_RUNNING_MUTEX ${KALIMBRA_RUNNING_MUTEX})
+# What signs the installer and its uninstaller as makensis writes them.
+set(CPACK_KALIMBRA_PYTHON ${Python3_EXECUTABLE})
+set(CPACK_KALIMBRA_SIGN_SCRIPT ${KALIMBRA_SIGN_SCRIPT})
 
 include(CPack)

@@ -4,9 +4,9 @@
 # The MSI for managed deployment, kalimbra-<version>-win64.msi in the build
 # folder: `cmake --build --preset windows --target msi`. It installs for every
 # user, as the installer does, from kalimbra.wxs.in, packed by Debian's wixl.
-# Two steps, each a command of its own that a signing step can be appended to
-# (add_custom_command(OUTPUT ... APPEND)): the program is staged, stripped, in
-# msi/, then packed with its notes and licence into the MSI.
+# Two steps: the program, stripped and signed as it was linked, is staged in
+# msi/, then packed with its notes and licence into the MSI, which is signed
+# in turn (Signing.cmake).
 
 find_program(KALIMBRA_WIXL wixl REQUIRED)
 
@@ -14,7 +14,7 @@ set(_msi_folder ${CMAKE_BINARY_DIR}/msi)
 set(KALIMBRA_MSI_PROGRAM ${_msi_folder}/kalimbra.exe)
 add_custom_command(OUTPUT ${KALIMBRA_MSI_PROGRAM}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${_msi_folder}
-    COMMAND ${CMAKE_STRIP} -o ${KALIMBRA_MSI_PROGRAM} $<TARGET_FILE:kalimbra>
+    COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:kalimbra> ${KALIMBRA_MSI_PROGRAM}
     DEPENDS kalimbra
     COMMENT "Staging kalimbra.exe for the MSI"
     VERBATIM)
