@@ -11,8 +11,8 @@ namespace kalimbra {
 // Arial, MS Sans Serif and Bookman Old Style mapped to the faces standing in
 // for them: Liberation Sans, which has Arial's metrics, so widths and text
 // fitting match, and URW Bookman. On Linux always, to the installed packages'
-// faces; on Windows only for a family the system lacks, to the copies the
-// program carries (design_font_<platform>.cpp).
+// faces; on Windows only for a family the system lacks, or has only as
+// bitmaps, to the copies the program carries (design_font_<platform>.cpp).
 void installFontSubstitutions();
 
 // The family is resolved at once to the face standing in for it when start-up

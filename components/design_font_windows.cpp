@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 KALIMBRA contributors
 
-// The faces on Windows: Arial and MS Sans Serif as the system has them. A
-// family the system lacks (Bookman Old Style ships only with some software)
-// is mapped to the stand-in the program carries as a resource under :/fonts/,
-// loaded only then, so that a system's own face is never shadowed.
+// The faces on Windows: Arial as the system has it. A family the system lacks
+// (Bookman Old Style ships only with some software), or has only as bitmaps
+// in a few sizes (MS Sans Serif, on every Windows: Qt draws such a face at the
+// wrong size when the display is scaled), is mapped to the stand-in the
+// program carries as a resource under :/fonts/, loaded only then, so that a
+// system's own outline face is never shadowed.
 #include <QFile>
 #include <QFontDatabase>
 #include <QHash>
@@ -33,6 +35,10 @@ constexpr StandIn kStandIns[] = {
     {"Bookman Old Style", kUrwBookman},
 };
 
+bool systemHasOutlines(const QString& family) {
+    return QFontDatabase::hasFamily(family) && QFontDatabase::isSmoothlyScalable(family);
+}
+
 // Adds the carried faces to the application's fonts: their family, empty
 // when none of them loads.
 QString addCarriedFaces(std::span<const char* const> faces) {
@@ -58,7 +64,7 @@ void installFontSubstitutions() {
     QHash<const char* const*, QString> familyOfFaces;
     for (const StandIn& standIn : kStandIns) {
         const QString family = QString::fromLatin1(standIn.family);
-        if (QFontDatabase::hasFamily(family)) {
+        if (systemHasOutlines(family)) {
             continue;
         }
         const char* const* faces = standIn.faces.data();

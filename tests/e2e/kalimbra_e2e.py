@@ -304,8 +304,7 @@ class ApplicationTest(unittest.TestCase):
     def setUp(self):
         self.x = XServer(self.screen, extra_args=self.x_arguments)
         self.addCleanup(self.x.stop)
-        for manager in self.managers:
-            self.x.start_manager(manager)
+        self.start_managers()
         self.prepare_display()
         self.app = self.start_application()
         self.addCleanup(self.app.stop)
@@ -318,6 +317,11 @@ class ApplicationTest(unittest.TestCase):
             self.fail("KALIMBRA_BINARY names no binary")
         return Application(self.x, self.lang, extra_env=self.extra_env(),
                            terminal=self.controlling_terminal(), arguments=self.arguments)
+
+    def start_managers(self):
+        """Starts the managers on the display, before the application."""
+        for manager in self.managers:
+            self.x.start_manager(manager)
 
     def prepare_display(self):
         """Sets the display up further, before the application starts."""

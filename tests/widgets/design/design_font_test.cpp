@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 KALIMBRA contributors
 
-// The design's families on Windows: the system's own face where it has one,
-// the face the program carries where it lacks it. Run under Wine in prefixes
-// with different faces: KALIMBRA_SYSTEM_FACES lists the design's families
-// that the prefix has, and KALIMBRA_ONLY_CARRIED_STAND_INS says that it has
-// no face of the stand-ins' families but the program's own.
+// The design's families on Windows: the system's own face where it has one
+// as outlines, the face the program carries where it lacks it or has it only
+// as bitmaps. Run under Wine in prefixes with different faces:
+// KALIMBRA_SYSTEM_FACES lists the design's families that the prefix has as
+// outlines, KALIMBRA_BITMAP_FACES those it has only as bitmaps, and
+// KALIMBRA_ONLY_CARRIED_STAND_INS says that it has no face of the stand-ins'
+// families but the program's own.
 #include <QFile>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QRawFont>
 #include <QTest>
@@ -34,9 +37,9 @@ QByteArray sfntTable(const QByteArray& file, const char tag[4]) {
     return {};
 }
 
-QByteArray carriedHeadTable(const QString& path) {
-    QFile face(path);
-    return face.open(QIODevice::ReadOnly) ? sfntTable(face.readAll(), "head") : QByteArray();
+QByteArray fileContents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 }  // namespace
@@ -48,6 +51,8 @@ private slots:
     void initTestCase() {
         m_systemFaces =
             qEnvironmentVariable("KALIMBRA_SYSTEM_FACES").split(u',', Qt::SkipEmptyParts);
+        m_bitmapFaces =
+            qEnvironmentVariable("KALIMBRA_BITMAP_FACES").split(u',', Qt::SkipEmptyParts);
         m_onlyCarriedStandIns = qEnvironmentVariableIsSet("KALIMBRA_ONLY_CARRIED_STAND_INS");
         kalimbra::installFontSubstitutions();
     }
@@ -80,19 +85,24 @@ private slots:
             QCOMPARE(drawn.family(), family);
             return;
         }
+        if (m_bitmapFaces.contains(family)) {
+            QVERIFY(QFontDatabase::hasFamily(family));
+            QVERIFY(!QFontDatabase::isSmoothlyScalable(family));
+        }
         QCOMPARE(QFont::substitute(family).toLower(), standIn.toLower());
         QCOMPARE(drawn.family(), standIn);
         if (!m_onlyCarriedStandIns) {
             return;
         }
         // The face drawn is the carried file itself.
-        const QByteArray head = carriedHeadTable(carriedFace);
+        const QByteArray head = sfntTable(fileContents(carriedFace), "head");
         QVERIFY(!head.isEmpty());
         QCOMPARE(QRawFont::fromFont(font).fontTable("head"), head);
     }
 
 private:
     QStringList m_systemFaces;
+    QStringList m_bitmapFaces;
     bool m_onlyCarriedStandIns = false;
 };
 
