@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QFont>
+#include <QString>
 
 namespace kalimbra {
 
@@ -18,5 +19,10 @@ void installFontSubstitutions();
 // The family is resolved at once to the face standing in for it when start-up
 // mapped one, so that Qt finds the installed face without a search.
 QFont designFont(const char* family, int pixelSize, bool bold);
+
+// The weight a bold font of the design's family is asked for at: bold, or
+// lighter where the face drawn for it is itself the bold and the platform
+// would embolden it again if asked for bold (design_font_<platform>.cpp).
+QFont::Weight boldWeight(const QString& family);
 
 }  // namespace kalimbra

@@ -24,15 +24,23 @@ constexpr const char* kLiberationSans[] = {":/fonts/LiberationSans-Regular.ttf",
 // The design draws Bookman Old Style in bold only.
 constexpr const char* kUrwBookman[] = {":/fonts/URWBookman-Demi.otf"};
 
+// Windows takes a request heavier than 550 for a family's bold face and
+// emboldens the face it finds when that has no bold flag. URW Bookman Demi,
+// weight 600, has none: to Windows it is the regular face of its family, and
+// it is the bold the design asks for. Asked for at 550, it is drawn as it is,
+// and the font is still bold to Qt (heavier than Medium).
+constexpr auto kBoldAsItIs = QFont::Weight(550);
+
 struct StandIn {
     const char* family;
     std::span<const char* const> faces;
+    QFont::Weight boldWeight;
 };
 
 constexpr StandIn kStandIns[] = {
-    {"Arial", kLiberationSans},
-    {"MS Sans Serif", kLiberationSans},
-    {"Bookman Old Style", kUrwBookman},
+    {"Arial", kLiberationSans, QFont::Bold},
+    {"MS Sans Serif", kLiberationSans, QFont::Bold},
+    {"Bookman Old Style", kUrwBookman, kBoldAsItIs},
 };
 
 bool systemHasOutlines(const QString& family) {
@@ -75,6 +83,15 @@ void installFontSubstitutions() {
             QFont::insertSubstitution(family, familyOfFaces.value(faces));
         }
     }
+}
+
+QFont::Weight boldWeight(const QString& family) {
+    for (const StandIn& standIn : kStandIns) {
+        if (family == QLatin1String(standIn.family) && !QFont::substitutes(family).isEmpty()) {
+            return standIn.boldWeight;
+        }
+    }
+    return QFont::Bold;
 }
 
 }  // namespace kalimbra

@@ -11,6 +11,9 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QGlyphRun>
+#include <QImage>
+#include <QPainter>
 #include <QRawFont>
 #include <QTest>
 #include <QtEndian>
@@ -40,6 +43,25 @@ QByteArray sfntTable(const QByteArray& file, const char tag[4]) {
 QByteArray fileContents(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// How much ink a text leaves, drawn in black on white: the sum over the
+// pixels of how dark each is.
+template <typename Draw>
+qint64 inkOf(Draw draw) {
+    QImage image(800, 160, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setPen(Qt::black);
+    draw(painter);
+    painter.end();
+    qint64 ink = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            ink += 255 - qGray(image.pixel(x, y));
+        }
+    }
+    return ink;
 }
 
 }  // namespace
@@ -98,6 +120,38 @@ private slots:
         const QByteArray head = sfntTable(fileContents(carriedFace), "head");
         QVERIFY(!head.isEmpty());
         QCOMPARE(QRawFont::fromFont(font).fontTable("head"), head);
+    }
+
+    // The carried URW Bookman Demi, the one face of its family in each
+    // prefix, is itself the bold the design asks for: the logo's font is
+    // drawn with it as it is, with the ink of its glyphs as the file has
+    // them, and not emboldened again.
+    void theCarriedBoldIsDrawnAsItIs() {
+        const QFont font = kalimbra::designFont("Bookman Old Style", 64, true);
+        QVERIFY(font.bold());
+        const QString logo = QStringLiteral("KALimbra");
+        const QRawFont face(fileContents(QStringLiteral(":/fonts/URWBookman-Demi.otf")), 64);
+        QVERIFY(face.isValid());
+        const qint64 drawn = inkOf([&](QPainter& painter) {
+            painter.setFont(font);
+            painter.drawText(QPointF(10, 100), logo);
+        });
+        const qint64 asItIs = inkOf([&](QPainter& painter) {
+            QGlyphRun run;
+            run.setRawFont(face);
+            run.setGlyphIndexes(face.glyphIndexesForString(logo));
+            QList<QPointF> positions;
+            QPointF pen(10, 100);
+            for (const QPointF& advance : face.advancesForGlyphIndexes(run.glyphIndexes())) {
+                positions.append(pen);
+                pen += advance;
+            }
+            run.setPositions(positions);
+            painter.drawGlyphRun(QPointF(), run);
+        });
+        // emboldened again, the logo has a third more ink
+        QVERIFY2(qAbs(drawn - asItIs) < asItIs / 20,
+                 qPrintable(QStringLiteral("ink %1 drawn, %2 in the face").arg(drawn).arg(asItIs)));
     }
 
 private:
