@@ -45,9 +45,11 @@ int ShadowLabel::shadowSize() const {
 
 void ShadowLabel::paintEvent(QPaintEvent*) {
     constexpr int kFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip;
+    QFont unkerned = font();
+    unkerned.setKerning(false);
     QPainter painter(this);
     painter.setClipRect(rect());
-    painter.setFont(font());
+    painter.setFont(unkerned);
     if (m_shadowSize != 0) {
         painter.setPen(m_shadowColour);
         painter.drawText(rect().translated(m_shadowSize, m_shadowSize), kFlags, m_text);

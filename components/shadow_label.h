@@ -5,6 +5,12 @@
 // shifted right and down by the shadow size, then in its own colour at its
 // place, both in the widget's font from the box's top-left corner and clipped
 // to the box. No background; mouse presses pass on to the parent.
+//
+// The text is drawn without kerning, as the design's 3D label drew its
+// caption: glyph after glyph at the face's advances. The logo's face, URW
+// Bookman, kerns in its OpenType file (which the Windows program carries) and
+// not in its Type 1 files (which fontconfig takes on Linux): so it has one
+// width on every system.
 #pragma once
 
 #include <QColor>
