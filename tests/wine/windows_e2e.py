@@ -10,7 +10,8 @@ of the run's template with a wineserver of its own, so that Wine exports the
 program's clipboard to that display and lists that test's printers.
 
 A test class takes WindowsProgram first among its bases, ahead of a Linux
-suite's class whose tests it runs unchanged under Wine.
+suite's class whose tests it runs unchanged under Wine; AtOneAndAHalf ahead
+of that, for a laptop's scaled display.
 """
 
 import os
@@ -42,6 +43,28 @@ class WineApplication(kalimbra_e2e.Application):
         env.pop("LC_ALL", None)
         self.process = subprocess.Popen(["wine", program, *arguments], env=env, stdout=self.log,
                                         stderr=subprocess.STDOUT)
+
+
+class AtOneAndAHalf:
+    """Mixed in ahead of WindowsProgram: the display scaled to 150 %, 144 dots
+    per inch, on a laptop's screen of 1366 x 768 pixels. The main window is
+    found where it opened: the window manager keeps it in the work area."""
+
+    scale_percent = 150
+    scale = 1.5
+    screen = (1366, 768)
+
+    def setUp(self):
+        super().setUp()
+        main = self.search_windows(kalimbra_e2e.TITLE_PATTERN)
+        self.assertTrue(main, "no main window")
+        self.main_window_origin = self.x.window_geometry(main[0])[:2]
+
+    def window_origin(self):
+        return self.main_window_origin
+
+    def box_origin(self):
+        return kalimbra_e2e.qt_centred(kalimbra_e2e.ABOUT_BOX.size, self.screen, self.scale)
 
 
 class WindowsProgram:
