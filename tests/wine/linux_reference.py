@@ -96,5 +96,5 @@ def assert_same_logo(test, drawn, linux):
     for edge, side, reference in zip(("left", "top", "right", "bottom"), ink, expected):
         test.assertLessEqual(abs(side - reference), 2, "the logo's %s edge at %d, on Linux %d"
                              % (edge, side, reference))
-    test.assertLess(abs(ink[4] - expected[4]), expected[4] / 10,
+    test.assertLess(abs(ink[4] - expected[4]), expected[4] / 20,
                     "the logo's ink, %d pixels, on Linux %d" % (ink[4], expected[4]))
