@@ -41,13 +41,14 @@ def work_area(screen, scale_percent=100):
     return 0, 0, screen[0], screen[1] - taskbar_height(scale_percent)
 
 
-def start_window_manager(x, scale_percent=100):
+def start_window_manager(x, scale_percent=100, taskbar=True):
     """Starts openbox on the X server, as the suites run it, with the taskbar's
-    strip at a display scaling."""
+    strip at a display scaling, or none for a test that sets the work area
+    itself."""
+    height = taskbar_height(scale_percent) if taskbar else 0
     with open(_OPENBOX_CONFIGURATION, encoding="utf-8") as system:
-        configuration, margins = re.subn(
-            r"(<margins>.*?<bottom>)\d+(</bottom>)",
-            r"\g<1>%d\g<2>" % taskbar_height(scale_percent), system.read(), flags=re.S)
+        configuration, margins = re.subn(r"(<margins>.*?<bottom>)\d+(</bottom>)",
+                                         r"\g<1>%d\g<2>" % height, system.read(), flags=re.S)
     if margins != 1:
         raise RuntimeError("no bottom margin in " + _OPENBOX_CONFIGURATION)
     path = os.path.join(x.runtime, "openbox-rc.xml")

@@ -75,9 +75,11 @@ class WindowsProgram:
     qt_environment = {}
     # The display's scaling, as Windows' settings have it.
     scale_percent = 100
+    # The taskbar's strip, which a test that sets the work area itself leaves out.
+    taskbar = True
 
     def start_managers(self):
-        windows_desktop.start_window_manager(self.x, self.scale_percent)
+        windows_desktop.start_window_manager(self.x, self.scale_percent, self.taskbar)
 
     def start_application(self):
         if not PROGRAM or not self.template:
