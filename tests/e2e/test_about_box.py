@@ -48,9 +48,9 @@ class AboutBoxTest(ApplicationTest):
         left, top, width, height = FADING_LINE
         sx, sy = self.box_point(left, top)
         right, bottom = self.box_point(left + width, top + height)
+        crop = "%dx%d+%d+%d" % (right - sx, bottom - sy, sx, sy)
         return subprocess.run(
-            ["import", "-window", "root", "-crop", "%dx%d+%d+%d" % (right - sx, bottom - sy, sx, sy),
-             "+repage", "-depth", "8", "rgb:-"],
+            ["import", "-window", "root", "-crop", crop, "+repage", "-depth", "8", "rgb:-"],
             env=self.x.env(), capture_output=True, check=True).stdout
 
     def fully_shown_line(self):

@@ -43,7 +43,7 @@ class WindowOnScreen:
         """The logo's box, less the rows at its bottom that a text of the
         design shares with it (the main window's subtitle)."""
         left, top, width, height = self.design["controls"]["Label3D4"]["box"]
-        for name, control in self.design["controls"].items():
+        for control in self.design["controls"].values():
             other_left, other_top, other_width, _ = control["box"]
             if (control["kind"] in _TEXT_KINDS and top < other_top < top + height
                     and other_left < left + width and left < other_left + other_width):
@@ -52,7 +52,7 @@ class WindowOnScreen:
 
     def logo_ink(self):
         """The logo's white letters in its box: (left, top, right, bottom,
-        amount) in device pixels of the box (kalimbra_e2e's ink_box)."""
+        amount) in device pixels of the box (consultation_screen.ink_box)."""
         return ink_box(self.rows(self.logo_box()), lambda colour: min(colour) >= 180)
 
 

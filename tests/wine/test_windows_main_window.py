@@ -98,5 +98,6 @@ class StartUpAt150(AtOneAndAHalf, StartUp):
                       what="the name field emptied")
         self.assertIsNone(self.app.process.poll())
 
+
 if __name__ == "__main__":
     unittest.main()

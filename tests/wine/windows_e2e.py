@@ -4,10 +4,11 @@
 """Drives the real kalimbra.exe under Wine as the Linux suites drive the
 Linux binary (tests/e2e/kalimbra_e2e.py): each test has its own Xvfb, with
 openbox (without a window manager Wine sends keys to the window under the
-pointer and loses the first click on a new window) and a Windows desktop's
-taskbar strip (windows_desktop.py), and its own Wine prefix, a private copy
-of the run's template with a wineserver of its own, so that Wine exports the
-program's clipboard to that display and lists that test's printers.
+pointer and loses the first click on a new window) and the desktop of a
+clinic's Windows PC (windows_desktop.py: ClearType, the display's scaling, a
+taskbar strip), and its own Wine prefix, a private copy of the run's
+template with a wineserver of its own, so that Wine exports the program's
+clipboard to that display and lists that test's printers.
 
 A test class takes WindowsProgram first among its bases, ahead of a Linux
 suite's class whose tests it runs unchanged under Wine; AtOneAndAHalf ahead
