@@ -14,6 +14,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QString>
 #include <QWidget>
 
@@ -34,9 +35,13 @@ public:
     int shadowSize() const;
 
 protected:
+    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void takeFont();
+
+    QFont m_unkernedFont;
     QString m_text;
     QColor m_colour = Qt::black;
     QColor m_shadowColour = Qt::gray;
