@@ -10,8 +10,9 @@ file(CHMOD ${KALIMBRA_TEST_RUNTIME_DIR} DIRECTORY_PERMISSIONS OWNER_READ OWNER_W
 
 # Cross-built for Windows, the test programs run under Wine, each in a private
 # copy of a template prefix that a fixture makes afresh for each test run and
-# removes after it: `wine_prefix` with the machine's fonts, as every suite
-# uses, and `wine_prefix_without_faces` with none of them.
+# removes after it (tests/wine/wine_prefix.py): `wine_prefix` with the faces of
+# a Windows PC and none of the machine's, as every suite uses, and
+# `wine_prefix_without_faces` with no face at all.
 if(CMAKE_CROSSCOMPILING AND WIN32)
     set(KALIMBRA_WINE_RUN ${PROJECT_SOURCE_DIR}/tests/wine/wine-run)
     function(kalimbra_add_wine_template fixture folder)
@@ -25,7 +26,7 @@ if(CMAKE_CROSSCOMPILING AND WIN32)
     set(KALIMBRA_WINE_TEMPLATE_WITHOUT_FACES ${CMAKE_BINARY_DIR}/wine-template-without-faces)
     kalimbra_add_wine_template(wine_prefix ${KALIMBRA_WINE_TEMPLATE})
     kalimbra_add_wine_template(wine_prefix_without_faces ${KALIMBRA_WINE_TEMPLATE_WITHOUT_FACES}
-                               --without-host-faces)
+                               --without-faces)
 endif()
 
 # kalimbra_add_widget_test(<name> SOURCES <files...> LIBRARIES <targets...>)

@@ -6,9 +6,10 @@
 namespace kalimbra {
 
 QFont designFont(const char* family, int pixelSize, bool bold) {
-    QFont font(QFont::substitute(QString::fromUtf8(family)));
+    const QString designed = QString::fromUtf8(family);
+    QFont font(QFont::substitute(designed));
     font.setPixelSize(pixelSize);
-    font.setBold(bold);
+    font.setWeight(bold ? boldWeight(designed) : QFont::Normal);
     return font;
 }
 

@@ -13,4 +13,10 @@ void installFontSubstitutions() {
     QFont::insertSubstitution(QStringLiteral("Bookman Old Style"), QStringLiteral("URW Bookman"));
 }
 
+// Fontconfig emboldens only a face lighter than DemiBold: URW Bookman Demi,
+// asked for bold, is drawn as it is.
+QFont::Weight boldWeight(const QString&) {
+    return QFont::Bold;
+}
+
 }  // namespace kalimbra

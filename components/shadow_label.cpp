@@ -3,12 +3,14 @@
 
 #include "components/shadow_label.h"
 
+#include <QEvent>
 #include <QPainter>
 
 namespace kalimbra {
 
 ShadowLabel::ShadowLabel(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::NoFocus);
+    takeFont();
 }
 
 void ShadowLabel::setText(const QString& text) {
@@ -43,11 +45,23 @@ int ShadowLabel::shadowSize() const {
     return m_shadowSize;
 }
 
+void ShadowLabel::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange) {
+        takeFont();
+    }
+    QWidget::changeEvent(event);
+}
+
+void ShadowLabel::takeFont() {
+    m_unkernedFont = font();
+    m_unkernedFont.setKerning(false);
+}
+
 void ShadowLabel::paintEvent(QPaintEvent*) {
     constexpr int kFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip;
     QPainter painter(this);
     painter.setClipRect(rect());
-    painter.setFont(font());
+    painter.setFont(m_unkernedFont);
     if (m_shadowSize != 0) {
         painter.setPen(m_shadowColour);
         painter.drawText(rect().translated(m_shadowSize, m_shadowSize), kFlags, m_text);

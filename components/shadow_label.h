@@ -5,9 +5,16 @@
 // shifted right and down by the shadow size, then in its own colour at its
 // place, both in the widget's font from the box's top-left corner and clipped
 // to the box. No background; mouse presses pass on to the parent.
+//
+// The text is drawn without kerning, as the design's 3D label drew its
+// caption: glyph after glyph at the face's advances. The logo's face, URW
+// Bookman, kerns in its OpenType file (which the Windows program carries) and
+// not in its Type 1 files (which fontconfig takes on Linux): so it has one
+// width on every system.
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QString>
 #include <QWidget>
 
@@ -28,9 +35,13 @@ public:
     int shadowSize() const;
 
 protected:
+    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void takeFont();
+
+    QFont m_unkernedFont;
     QString m_text;
     QColor m_colour = Qt::black;
     QColor m_shadowColour = Qt::gray;

@@ -57,3 +57,15 @@ def edge_width(rows, min_step=60):
         margin = 0.15 * (high - low)
         widths.append(sum(1 for v in levels[first:last + 1] if low + margin < v < high - margin))
     return sum(widths) / len(widths) if widths else None
+
+
+def ink_box(rows, is_ink):
+    """(left, top, right, bottom, amount) of the pixels of `rows` for which
+    is_ink(colour) holds: right and bottom included, amount their number;
+    None when there is none."""
+    found = [(x, y) for y, row in enumerate(rows) for x, colour in enumerate(row)
+             if is_ink(colour)]
+    if not found:
+        return None
+    xs, ys = [x for x, _ in found], [y for _, y in found]
+    return min(xs), min(ys), max(xs), max(ys), len(found)

@@ -83,6 +83,21 @@ def centred(size):
     return (SCREEN[0] - size[0]) // 2, (SCREEN[1] - size[1]) // 2
 
 
+def device(value, scale):
+    """A length or position in pixels of the design on a display at that
+    scale, rounded as Qt rounds it."""
+    return int(value * scale + 0.5)
+
+
+def qt_centred(size, screen, scale):
+    """Where Qt centres a window of `size` pixels of the design on a screen of
+    `screen` device pixels at that scale: its top-left corner, in device
+    pixels. Qt centres in pixels of the design (QRect::moveCenter on the
+    screen's rounded size), then scales; at scale 1 this is centred()."""
+    return tuple(device((round(whole / scale) - 1) // 2 - (part - 1) // 2, scale)
+                 for whole, part in zip(screen, size))
+
+
 ORIGIN = centred(WINDOW)
 DESKTOP_COLOUR = (0x20, 0x40, 0xa0)
 # The project's version, which the build hands to every suite.
@@ -138,15 +153,16 @@ class Screenshot:
     (Screenshot.of), or read from a PNG of it (Screenshot.from_png), which also
     tells where something is drawn."""
 
-    def __init__(self, raw, drawn=None):
-        self.width, self.height = SCREEN
+    def __init__(self, raw, drawn=None, size=SCREEN):
+        self.width, self.height = size
         self.raw = raw
         self.drawn = drawn
 
     @classmethod
     def of(cls, x):
         return cls(subprocess.run(["import", "-window", "root", "-depth", "8", "rgb:-"],
-                                  env=x.env(), capture_output=True, check=True).stdout)
+                                  env=x.env(), capture_output=True, check=True).stdout,
+                   size=x.screen)
 
     @classmethod
     def from_png(cls, path):
@@ -236,17 +252,19 @@ class Weston:
 class Application:
     """The real binary, with its start-up and print traces on."""
 
-    def __init__(self, x, lang="fr_FR.UTF-8", extra_env=None, terminal=None, arguments=()):
+    def __init__(self, x, lang="fr_FR.UTF-8", extra_env=None, terminal=None, arguments=(),
+                 program=None):
         """`terminal`, the path of a terminal device, becomes the program's
         controlling terminal, as when it is started from a terminal window;
-        `arguments` make its command line."""
+        `arguments` make its command line; `program` is the binary,
+        KALIMBRA_BINARY unless given."""
         self.x = x
         self.log = tempfile.TemporaryFile(mode="w+")
         env = x.env(LANG=lang, QT_LOGGING_RULES="kalimbra.*.info=true", **(extra_env or {}))
         env.pop("LC_ALL", None)
         # A session leader that opens a terminal takes it as its controlling terminal.
         self.process = subprocess.Popen(
-            [BINARY, *arguments], env=env, stdout=self.log, stderr=subprocess.STDOUT,
+            [program or BINARY, *arguments], env=env, stdout=self.log, stderr=subprocess.STDOUT,
             start_new_session=terminal is not None,
             preexec_fn=(lambda: os.close(os.open(terminal, os.O_RDWR))) if terminal else None)
 
@@ -279,14 +297,15 @@ class Application:
         self.log.close()
 
 
-def start_application(test, screen=SCREEN, scale=1):
-    """The application at a scale factor on an X server of its own of that
-    size, both stopped when the test ends."""
-    if not BINARY:
+def start_application(test, screen=SCREEN, scale=1, program=None):
+    """The application (KALIMBRA_BINARY unless `program` is given) at a scale
+    factor on an X server of its own of that size, both stopped when the test
+    ends."""
+    if not (program or BINARY):
         test.fail("KALIMBRA_BINARY names no binary")
     x = XServer(screen)
     test.addCleanup(x.stop)
-    app = Application(x, extra_env={"QT_SCALE_FACTOR": str(scale)})
+    app = Application(x, extra_env={"QT_SCALE_FACTOR": str(scale)}, program=program)
     test.addCleanup(app.stop)
     app.wait_until_started()
     return app
@@ -298,14 +317,14 @@ class ApplicationTest(unittest.TestCase):
     lang = "fr_FR.UTF-8"
     managers = ()  # started on the display before the application
     screen = SCREEN  # the X server's size
+    scale = 1  # the display's device pixels to a pixel of the design
     x_arguments = ()  # of the X server
     arguments = ()  # of the application
 
     def setUp(self):
         self.x = XServer(self.screen, extra_args=self.x_arguments)
         self.addCleanup(self.x.stop)
-        for manager in self.managers:
-            self.x.start_manager(manager)
+        self.start_managers()
         self.prepare_display()
         self.app = self.start_application()
         self.addCleanup(self.app.stop)
@@ -319,6 +338,11 @@ class ApplicationTest(unittest.TestCase):
         return Application(self.x, self.lang, extra_env=self.extra_env(),
                            terminal=self.controlling_terminal(), arguments=self.arguments)
 
+    def start_managers(self):
+        """Starts the managers on the display, before the application."""
+        for manager in self.managers:
+            self.x.start_manager(manager)
+
     def prepare_display(self):
         """Sets the display up further, before the application starts."""
 
@@ -330,9 +354,14 @@ class ApplicationTest(unittest.TestCase):
         """The path of the application's controlling terminal; none by default."""
         return None
 
+    def window_origin(self):
+        """Where the main window's client area begins on the screen."""
+        return ORIGIN
+
     # input, in client coordinates of the main window
     def screen_point(self, x, y):
-        return ORIGIN[0] + x, ORIGIN[1] + y
+        left, top = self.window_origin()
+        return left + int(x * self.scale), top + int(y * self.scale)
 
     def click(self, x, y, button=1):
         sx, sy = self.screen_point(x, y)

@@ -8,7 +8,7 @@ import time
 import unittest
 
 from kalimbra_e2e import (ABOUT, ABOUT_BACKGROUND, ABOUT_BOX, ABOUT_BOX_ORIGIN, FADING_LINE,
-                          HEIGHT_FIELD, ApplicationTest)
+                          HEIGHT_FIELD, ApplicationTest, device)
 
 IDEAL = 11                # Tab presses from the chart to the ideal-weight field
 # Points of the box's client area outside its shape.
@@ -21,8 +21,13 @@ CUT_AWAY = {
 
 
 class AboutBoxTest(ApplicationTest):
+    def box_origin(self):
+        """Where the box's client area begins on the screen once it opens."""
+        return ABOUT_BOX_ORIGIN
+
     def box_point(self, x, y):
-        return ABOUT_BOX_ORIGIN[0] + x, ABOUT_BOX_ORIGIN[1] + y
+        left, top = self.box_origin()
+        return left + int(x * self.scale), top + int(y * self.scale)
 
     def open_box(self):
         """Clicks the About picture; returns the box's window once it is painted."""
@@ -42,9 +47,10 @@ class AboutBoxTest(ApplicationTest):
         """The raw pixels of the fading line's box on the screen."""
         left, top, width, height = FADING_LINE
         sx, sy = self.box_point(left, top)
+        right, bottom = self.box_point(left + width, top + height)
+        crop = "%dx%d+%d+%d" % (right - sx, bottom - sy, sx, sy)
         return subprocess.run(
-            ["import", "-window", "root", "-crop", "%dx%d+%d+%d" % (width, height, sx, sy),
-             "+repage", "-depth", "8", "rgb:-"],
+            ["import", "-window", "root", "-crop", crop, "+repage", "-depth", "8", "rgb:-"],
             env=self.x.env(), capture_output=True, check=True).stdout
 
     def fully_shown_line(self):
@@ -58,8 +64,9 @@ class AboutBoxTest(ApplicationTest):
     def test_the_box_opens_centred_over_the_main_window(self):
         box = self.open_box()
         out = self.x.run("xdotool", "getwindowgeometry", str(box))
-        self.assertIn("Position: %d,%d" % ABOUT_BOX_ORIGIN, out)
-        self.assertIn("Geometry: %dx%d" % ABOUT_BOX.size, out)
+        self.assertIn("Position: %d,%d" % self.box_origin(), out)
+        self.assertIn("Geometry: %dx%d" % tuple(device(v, self.scale) for v in ABOUT_BOX.size),
+                      out)
 
     def test_the_cut_away_strips_and_corners_do_not_reach_the_box(self):
         main_window = self.window_under(*self.screen_point(300, 440))

@@ -5,8 +5,8 @@
 
 import unittest
 
-from kalimbra_e2e import (COMPUTE, HEIGHT_FIELD, ORIGIN, ROOT_COLOUR, TITLE_PATTERN,
-                          WEIGHT_FIELD, ApplicationTest)
+from kalimbra_e2e import (COMPUTE, HEIGHT_FIELD, ROOT_COLOUR, TITLE_PATTERN, WEIGHT_FIELD,
+                          ApplicationTest)
 
 # Tab presses from the chart to each field.
 HEIGHT, WEIGHT, DIFFERENCE, RATIO = 2, 3, 4, 5
@@ -44,11 +44,12 @@ class StartUp(ApplicationTest):
         self.assertEqual(self.read_field(RATIO), "1,30358565737052")
 
     def test_a_click_just_outside_a_rounded_corner_reaches_the_root_window(self):
-        corner = (ORIGIN[0] + 2, ORIGIN[1] + 2)
+        left, top = self.window_origin()
+        corner = (left + 2, top + 2)
         self.assertEqual(self.pixel(*corner), ROOT_COLOUR)
-        root = self.window_under(ORIGIN[0] - 50, ORIGIN[1] - 50)
+        root = self.window_under(left - 50, top + 50)
         self.assertEqual(self.window_under(*corner), root)
-        self.assertNotEqual(self.window_under(ORIGIN[0] + 60, ORIGIN[1] + 60), root)
+        self.assertNotEqual(self.window_under(*self.screen_point(60, 60)), root)
 
 
 class AmericanSettings(ApplicationTest):

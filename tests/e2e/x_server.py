@@ -44,12 +44,12 @@ class XServer:
         self.run("xsetroot", "-solid", "#%02x%02x%02x" % ROOT_COLOUR)
         self.managers = []
 
-    def start_manager(self, name):
+    def start_manager(self, name, arguments=()):
         """Starts the compositing manager picom, the window manager openbox,
-        the compositor stand-in or the clipboard manager stand-in and waits
-        until it runs: picom has its window, openbox has run its start-up
-        command, a stand-in has said so. A stand-in's output is kept in
-        manager_log(name)."""
+        the compositor stand-in or the clipboard manager stand-in, with more
+        arguments of its command line, and waits until it runs: picom has its
+        window, openbox has run its start-up command, a stand-in has said so.
+        A stand-in's output is kept in manager_log(name)."""
         ready_file = self.manager_log(name)
         commands = {
             "picom": ["picom", "--backend", "xrender"],
@@ -60,8 +60,8 @@ class XServer:
         }
         stand_in = name in ("stand-in", "clipboard-manager")
         output = open(ready_file if stand_in else os.devnull, "w")
-        self.managers.append(subprocess.Popen(commands[name], env=self.env(), stdout=output,
-                                              stderr=subprocess.DEVNULL))
+        self.managers.append(subprocess.Popen(commands[name] + list(arguments), env=self.env(),
+                                              stdout=output, stderr=subprocess.DEVNULL))
         output.close()
 
         def running():

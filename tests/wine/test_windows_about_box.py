@@ -10,17 +10,30 @@ and openbox puts it in a frame of its own that follows the box's region on
 the screen but still takes the pointer outside it: under the cut-away parts
 the desktop shows what lies behind, and the pointer finds no part of the box,
 but the frame, not the main window (on Windows the region cuts the input too,
-and the main window, disabled while the box is open, would ignore it)."""
+and the main window, disabled while the box is open, would ignore it).
+
+At 100 % and on a laptop's display scaled to 150 %; its logo as the Linux
+build draws it at the same scale."""
 
 import re
 import time
 import unittest
 
+import linux_reference
 import test_about_box
-from windows_e2e import WindowsProgram
+from kalimbra_e2e import ABOUT_DESIGN, Screenshot
+from windows_e2e import AtOneAndAHalf, WindowsProgram
 
 
 class AboutBox(WindowsProgram, test_about_box.AboutBoxTest):
+    def test_the_logo_is_drawn_as_on_linux(self):
+        self.open_box()
+        self.x.run("xdotool", "mousemove", "0", str(self.screen[1] - 1))
+        drawn = linux_reference.WindowOnScreen(Screenshot.of(self.x), self.box_origin(),
+                                               ABOUT_DESIGN, self.scale)
+        linux = linux_reference.windows(self, self.scale, self.screen)["about box"]
+        linux_reference.assert_same_logo(self, drawn, linux)
+
     def test_the_cut_away_strips_and_corners_do_not_reach_the_box(self):
         behind = {name: self.pixel(*self.box_point(x, y))
                   for name, (x, y) in test_about_box.CUT_AWAY.items()}
@@ -48,6 +61,10 @@ class AboutBox(WindowsProgram, test_about_box.AboutBoxTest):
         sx, sy = self.box_point(x, y)
         self.x.run("xdotool", "mousemove", str(sx), str(sy), "sleep", "0.05", "click", "--delay",
                    "0", "3")
+
+
+class AboutBoxAt150(AtOneAndAHalf, AboutBox):
+    pass
 
 
 if __name__ == "__main__":

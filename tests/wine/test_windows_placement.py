@@ -12,7 +12,8 @@ import subprocess
 import unittest
 
 import test_placement
-from kalimbra_e2e import TITLE_PATTERN
+import windows_desktop
+from kalimbra_e2e import SCREEN, TITLE_PATTERN, WINDOW
 from test_monitors import add_output_mode
 from windows_e2e import WindowsProgram
 
@@ -21,14 +22,20 @@ DISPLAY_RESOLUTION = os.environ.get("KALIMBRA_DISPLAY_RESOLUTION", "")
 
 class WorkArea(WindowsProgram, test_placement.WorkArea):
     qt_environment = {"QT_SCALE_FACTOR": test_placement.SCALE}
+    # the cases' panels are the work area's only ones
+    taskbar = False
     # where the centred window would lie under a panel: the taskbar along the
     # bottom and the panel on the right
     cases = test_placement.WorkArea.cases[:1] + test_placement.WorkArea.cases[-1:]
 
 
 class CommandLineGeometry(WindowsProgram, test_placement.CommandLineGeometry):
-    # off the screen: Qt for Windows brings a window partly off it back itself
-    cases = test_placement.CommandLineGeometry.cases[:1]
+    # off the screen (Qt for Windows brings a window partly off it back
+    # itself): into the corner of the work area, above the desktop's taskbar
+    cases = (("far beyond the bottom-right corner: into the work area's corner",
+              ("-qwindowgeometry", "10x10+5000+5000"),
+              tuple(corner - size for corner, size in zip(windows_desktop.work_area(SCREEN)[2:],
+                                                          WINDOW))),)
 
 
 class ScreenResolution(WindowsProgram, test_placement.CaseByCase):

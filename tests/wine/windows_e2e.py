@@ -4,13 +4,15 @@
 """Drives the real kalimbra.exe under Wine as the Linux suites drive the
 Linux binary (tests/e2e/kalimbra_e2e.py): each test has its own Xvfb, with
 openbox (without a window manager Wine sends keys to the window under the
-pointer and loses the first click on a new window), and its own Wine prefix,
-a private copy of the run's template with a wineserver of its own, so that
-Wine exports the program's clipboard to that display and lists that test's
-printers.
+pointer and loses the first click on a new window) and the desktop of a
+clinic's Windows PC (windows_desktop.py: ClearType, the display's scaling, a
+taskbar strip), and its own Wine prefix, a private copy of the run's
+template with a wineserver of its own, so that Wine exports the program's
+clipboard to that display and lists that test's printers.
 
 A test class takes WindowsProgram first among its bases, ahead of a Linux
-suite's class whose tests it runs unchanged under Wine.
+suite's class whose tests it runs unchanged under Wine; AtOneAndAHalf ahead
+of that, for a laptop's scaled display.
 """
 
 import os
@@ -18,6 +20,7 @@ import subprocess
 import tempfile
 
 import kalimbra_e2e
+import windows_desktop
 import wine_prefix
 
 PROGRAM = os.environ.get("KALIMBRA_WINDOWS_PROGRAM", "")
@@ -30,11 +33,12 @@ class WineApplication(kalimbra_e2e.Application):
     build's, or `program`, a Windows path in the prefix."""
 
     def __init__(self, x, prefix, lang, extra_env=None, qt_env=None, arguments=(),
-                 program=PROGRAM):
+                 program=PROGRAM, desktop=None):
         self.x = x
         # Qt writes its messages in the ANSI code page of the regional settings.
         self.log = tempfile.TemporaryFile(mode="w+", encoding="cp1252", errors="replace")
-        prefix.set_qt_environment(dict(qt_env or {}, QT_LOGGING_RULES="kalimbra.*.info=true"))
+        prefix.set_qt_environment(dict(qt_env or {}, QT_LOGGING_RULES="kalimbra.*.info=true"),
+                                  desktop)
         env = prefix.env(dict(extra_env or {}, DISPLAY=x.display, XDG_RUNTIME_DIR=x.runtime,
                               LANG=lang))
         env.pop("LC_ALL", None)
@@ -42,13 +46,41 @@ class WineApplication(kalimbra_e2e.Application):
                                         stderr=subprocess.STDOUT)
 
 
+class AtOneAndAHalf:
+    """Mixed in ahead of WindowsProgram: the display scaled to 150 %, 144 dots
+    per inch, on a laptop's screen of 1366 x 768 pixels. The main window is
+    found where it opened: the window manager keeps it in the work area."""
+
+    scale_percent = 150
+    scale = 1.5
+    screen = (1366, 768)
+
+    def setUp(self):
+        super().setUp()
+        main = self.search_windows(kalimbra_e2e.TITLE_PATTERN)
+        self.assertTrue(main, "no main window")
+        self.main_window_origin = self.x.window_geometry(main[0])[:2]
+
+    def window_origin(self):
+        return self.main_window_origin
+
+    def box_origin(self):
+        return kalimbra_e2e.qt_centred(kalimbra_e2e.ABOUT_BOX.size, self.screen, self.scale)
+
+
 class WindowsProgram:
     """Mixed in ahead of an ApplicationTest: the test runs kalimbra.exe under Wine."""
 
-    managers = ("openbox",)
     template = TEMPLATE
     # Qt's variables for the program, which Wine takes from the prefix's registry.
     qt_environment = {}
+    # The display's scaling, as Windows' settings have it.
+    scale_percent = 100
+    # The taskbar's strip, which a test that sets the work area itself leaves out.
+    taskbar = True
+
+    def start_managers(self):
+        windows_desktop.start_window_manager(self.x, self.scale_percent, self.taskbar)
 
     def start_application(self):
         if not PROGRAM or not self.template:
@@ -56,7 +88,8 @@ class WindowsProgram:
         self.prefix = wine_prefix.PrivatePrefix(self.template)
         self.addCleanup(self.prefix.stop)
         return WineApplication(self.x, self.prefix, self.lang, self.extra_env(),
-                               self.qt_environment, self.arguments)
+                               self.qt_environment, self.arguments,
+                               desktop=windows_desktop.settings(self.scale_percent))
 
     def click(self, x, y, button=1):
         """Moves the pointer, then clicks: Wine loses a click that comes with the move

@@ -11,10 +11,14 @@ is exported to, its printers. The copy shares the template's system DLLs
 through hard links (nothing writes them) and copies the rest, the registry
 among it, which wineserver rewrites in place.
 
-A template made without the host's faces carries a fontconfig configuration
-naming no folder, and every program in a copy of it runs under that
-configuration: Wine then finds none of the machine's fonts, as on a Windows
-that lacks them.
+A template sees none of the machine's fonts: it carries a fontconfig
+configuration naming no folder, under which every program in a copy of it
+runs. It holds the faces of a clinic's Windows PC in its Fonts folder: Wine's
+own (Debian's fonts-wine: MS Sans Serif, Tahoma for the dialogs, Marlett,
+Symbol...) and Liberation's, shown to Windows programs under the names of the
+families they stand in for (Arial, Times New Roman, Courier New); but no
+Bookman Old Style, which only some software brings. A template made without
+faces holds none at all, as a Windows that lacks even those.
 """
 
 import os
@@ -30,9 +34,10 @@ WINE_ENV = {"WINEDEBUG": "-all", "WINEDLLOVERRIDES": "mscoree,mshtml="}
 # its messages, and Qt Test its results, to the debugger only: they go to the
 # standard streams, in every test.
 TEMPLATE_QT_ENV = {"QT_FORCE_STDERR_LOGGING": "1"}
-# The folders of the system's DLLs, shared by every copy.
+# The folders that every copy shares with its template: the system's DLLs, and
+# the faces, which nothing writes either.
 _SHARED_FOLDERS = ("drive_c/windows/system32", "drive_c/windows/syswow64",
-                   "drive_c/windows/winsxs")
+                   "drive_c/windows/winsxs", "drive_c/windows/Fonts")
 _FONT_CONFIGURATION = "kalimbra-fonts.conf"
 _NO_FONT_FOLDER = """\
 <?xml version="1.0"?>
@@ -41,12 +46,12 @@ _NO_FONT_FOLDER = """\
   <cachedir>{cache}</cachedir>
 </fontconfig>
 """
-# The faces every Windows has, Arial and MS Sans Serif, stood in for by
-# Liberation Sans (Arial's metrics) installed in the prefix and shown to
-# Windows programs under their names.
-_LIBERATION_SANS = ("/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf",
-                    "/usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf")
-_WINDOWS_FACES = {"Arial": "Liberation Sans", "MS Sans Serif": "Liberation Sans"}
+# Wine's own faces, which Wine installed from Debian's packages does not find
+# by itself.
+_WINE_FACES = "/usr/share/wine/fonts"
+_LIBERATION = "/usr/share/fonts/truetype/liberation2"
+_WINDOWS_FAMILIES = {"Arial": "Liberation Sans", "Times New Roman": "Liberation Serif",
+                     "Courier New": "Liberation Mono"}
 
 
 def _environment(prefix, extra=None):
@@ -58,25 +63,41 @@ def _environment(prefix, extra=None):
     return env
 
 
-def create_template(path, host_faces=True):
-    """Makes the template prefix anew."""
+def create_template(path, windows_faces=True):
+    """Makes the template prefix anew: with the faces of a Windows PC, or
+    with no face at all."""
     remove(path)
     os.makedirs(path)
-    if not host_faces:
-        with open(os.path.join(path, _FONT_CONFIGURATION), "w", encoding="utf-8") as conf:
-            conf.write(_NO_FONT_FOLDER.format(cache=os.path.join(path, "fontconfig-cache")))
+    with open(os.path.join(path, _FONT_CONFIGURATION), "w", encoding="utf-8") as conf:
+        conf.write(_NO_FONT_FOLDER.format(cache=os.path.join(path, "fontconfig-cache")))
     env = _environment(path)
     _run(["wineboot", "-i"], env)
     # The boot leaves programs of its own behind (services, explorer); the
     # registry is written once they and their server have ended, by a server
     # that cannot be on its way out when the import connects.
     _run(["wineserver", "-w"], env)
-    _import_registry(path, env, {
+    settings = {
         r"HKEY_CURRENT_USER\Environment": _string_values(TEMPLATE_QT_ENV),
         # A program that crashes ends at once instead of waiting in Wine's dialog.
         r"HKEY_CURRENT_USER\Software\Wine\WineDbg": {"ShowCrashDialog": "dword:00000000"},
-    })
+    }
+    if windows_faces:
+        _install_windows_faces(path)
+        settings[r"HKEY_CURRENT_USER\Software\Wine\Fonts\Replacements"] = _string_values(
+            _WINDOWS_FAMILIES)
+    _import_registry(path, env, settings)
     _run(["wineserver", "-w"], env)
+
+
+def _install_windows_faces(prefix):
+    fonts = os.path.join(prefix, "drive_c", "windows", "Fonts")
+    os.makedirs(fonts, exist_ok=True)
+    faces = [os.path.join(_WINE_FACES, name) for name in sorted(os.listdir(_WINE_FACES))]
+    faces += [os.path.join(_LIBERATION, "%s-%s.ttf" % (family.replace(" ", ""), style))
+              for family in _WINDOWS_FAMILIES.values()
+              for style in ("Regular", "Bold", "Italic", "BoldItalic")]
+    for face in faces:
+        shutil.copy(face, fonts)
 
 
 def _run(command, env):
@@ -152,22 +173,19 @@ class PrivatePrefix:
         """The environment of a program of this prefix."""
         return _environment(self.path, extra)
 
-    def set_qt_environment(self, variables):
-        """Sets Qt's variables for the programs started from now on."""
-        _import_registry(self.path, self.env(),
-                         {r"HKEY_CURRENT_USER\Environment": _string_values(variables)})
+    def set_qt_environment(self, variables, desktop=None):
+        """Sets Qt's variables, and values of the desktop's settings
+        (HKCU\\Control Panel\\Desktop, in .reg syntax), for the programs
+        started from now on, in one import."""
+        keys = {r"HKEY_CURRENT_USER\Environment": _string_values(variables)}
+        if desktop:
+            keys[r"HKEY_CURRENT_USER\Control Panel\Desktop"] = desktop
+        _import_registry(self.path, self.env(), keys)
 
     def set_windows_version(self, version):
         """The version of Windows that Wine shows its programs: "win10", "win7"..."""
         _import_registry(self.path, self.env(),
                          {r"HKEY_CURRENT_USER\Software\Wine": _string_values({"Version": version})})
-
-    def install_windows_faces(self):
-        """Installs Arial and MS Sans Serif, as on every Windows."""
-        for face in _LIBERATION_SANS:
-            shutil.copy(face, self.drive_c("windows", "Fonts"))
-        _import_registry(self.path, self.env(), {
-            r"HKEY_CURRENT_USER\Software\Wine\Fonts\Replacements": _string_values(_WINDOWS_FACES)})
 
     def drive_c(self, *parts):
         """A path inside the prefix's drive C:."""

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 KALIMBRA contributors
 
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QTest>
 
@@ -130,6 +131,35 @@ private slots:
         QVERIFY2(qAbs(ink.top() - expected.top()) <= 1, qPrintable(QString::number(ink.top())));
         QVERIFY2(qAbs(ink.bottom() - expected.bottom()) <= 1,
                  qPrintable(QString::number(ink.bottom())));
+    }
+
+    // The text's glyphs follow each other at the face's advances, without
+    // the kerning of a face that has it.
+    void drawsItsTextWithoutKerning() {
+        QFont font = crispFont(QStringLiteral("Liberation Sans"), 40);
+        const QString text = QStringLiteral("AVAVAVAV");
+        font.setKerning(false);
+        const QRectF unkerned = QFontMetricsF(font).tightBoundingRect(text);
+        font.setKerning(true);
+        const QRectF kerned = QFontMetricsF(font).tightBoundingRect(text);
+        QVERIFY2(unkerned.width() - kerned.width() >= 4, "the face kerns AV");
+        const QRect box(28, 14, 333, 83);
+        Host host(box, font, 0);
+        host.label->setText(text);
+        const QImage image = host.image();
+        int right = -1;
+        for (int y = box.top(); y <= box.bottom(); ++y) {
+            for (int x = box.left(); x <= box.right(); ++x) {
+                if (image.pixel(x, y) == kWhite) {
+                    right = qMax(right, x - box.left());
+                }
+            }
+        }
+        QVERIFY2(qAbs(right - unkerned.right()) <= 3,
+                 qPrintable(QStringLiteral("ink to %1, unkerned to %2, kerned to %3")
+                                .arg(right)
+                                .arg(unkerned.right())
+                                .arg(kerned.right())));
     }
 
     // A box too small for its text shows the part of the full label that
