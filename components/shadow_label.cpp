@@ -4,7 +4,9 @@
 #include "components/shadow_label.h"
 
 #include <QEvent>
+#include <QFontMetricsF>
 #include <QPainter>
+#include <algorithm>
 
 namespace kalimbra {
 
@@ -15,6 +17,7 @@ ShadowLabel::ShadowLabel(QWidget* parent) : QWidget(parent) {
 
 void ShadowLabel::setText(const QString& text) {
     m_text = text;
+    fitToBox();
     update();
 }
 
@@ -34,6 +37,7 @@ QColor ShadowLabel::colour() const {
 void ShadowLabel::setShadow(const QColor& colour, int size) {
     m_shadowColour = colour;
     m_shadowSize = size;
+    fitToBox();
     update();
 }
 
@@ -52,22 +56,46 @@ void ShadowLabel::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
 }
 
+void ShadowLabel::resizeEvent(QResizeEvent* event) {
+    fitToBox();
+    QWidget::resizeEvent(event);
+}
+
 void ShadowLabel::takeFont() {
     m_unkernedFont = font();
     m_unkernedFont.setKerning(false);
+    fitToBox();
+}
+
+void ShadowLabel::fitToBox() {
+    // The ink's right edge, its antialiased column and the shadow's offset,
+    // kept off the box's last column.
+    const double ink = QFontMetricsF(m_unkernedFont).tightBoundingRect(m_text).right() + 1 +
+                       std::max(m_shadowSize, 0);
+    const double room = width() - 1;
+    const double across = ink > 0 ? room / ink : 1;
+    m_across = across < 1 && across >= kMostCondensed ? across : 1;
 }
 
 void ShadowLabel::paintEvent(QPaintEvent*) {
-    constexpr int kFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip;
     QPainter painter(this);
     painter.setClipRect(rect());
     painter.setFont(m_unkernedFont);
     if (m_shadowSize != 0) {
-        painter.setPen(m_shadowColour);
-        painter.drawText(rect().translated(m_shadowSize, m_shadowSize), kFlags, m_text);
+        drawText(painter, m_shadowColour, QPoint(m_shadowSize, m_shadowSize));
     }
-    painter.setPen(m_colour);
-    painter.drawText(rect(), kFlags, m_text);
+    drawText(painter, m_colour, QPoint());
+}
+
+// The shadow is the text moved by whole pixels, so that both are drawn alike.
+void ShadowLabel::drawText(QPainter& painter, const QColor& colour, QPoint offset) const {
+    constexpr int kFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip;
+    painter.save();
+    painter.translate(offset);
+    painter.scale(m_across, 1);
+    painter.setPen(colour);
+    painter.drawText(QRectF(0, 0, width() / m_across, height()), kFlags, m_text);
+    painter.restore();
 }
 
 }  // namespace kalimbra

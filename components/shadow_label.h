@@ -11,6 +11,11 @@
 // Bookman, kerns in its OpenType file (which the Windows program carries) and
 // not in its Type 1 files (which fontconfig takes on Linux): so it has one
 // width on every system.
+//
+// A text with its shadow a little wider than the box, as a stand-in face may
+// draw one that the design's face fitted, is condensed across to fit it, down
+// to kMostCondensed of its width, so that no letter is cut; a text wider
+// still is cut at the box's edge.
 #pragma once
 
 #include <QColor>
@@ -18,12 +23,16 @@
 #include <QString>
 #include <QWidget>
 
+class QPainter;
+
 namespace kalimbra {
 
 class ShadowLabel : public QWidget {
     Q_OBJECT
 
 public:
+    static constexpr double kMostCondensed = 0.9;
+
     explicit ShadowLabel(QWidget* parent = nullptr);
 
     void setText(const QString& text);
@@ -37,11 +46,17 @@ public:
 protected:
     void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void takeFont();
+    // The across scale that fits the text and its shadow to the box, 1 when
+    // it fits already or cannot be fitted.
+    void fitToBox();
+    void drawText(QPainter& painter, const QColor& colour, QPoint offset) const;
 
     QFont m_unkernedFont;
+    double m_across = 1;
     QString m_text;
     QColor m_colour = Qt::black;
     QColor m_shadowColour = Qt::gray;

@@ -175,6 +175,13 @@ private slots:
         QCOMPARE(title->shadowSize(), 3);
     }
 
+    // The title's box holds the logo with its shadow: no letter is cut.
+    void theTitleShowsItsWholeTextAndShadow() {
+        auto* title = m_box->findChild<ShadowLabel*>(QStringLiteral("Label3D4"));
+        QVERIFY(title != nullptr);
+        QVERIFY(testing::showsItsWholeText(*title));
+    }
+
     void controlsAreStackedInTheTableOrder() {
         QStringList built;
         for (const QObject* child : m_box->children()) {

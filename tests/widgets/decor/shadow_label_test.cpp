@@ -162,6 +162,34 @@ private slots:
                                 .arg(kerned.right())));
     }
 
+    // A text with its shadow a few per cent wider than the box, as a stand-in
+    // face draws one the design's face fitted, is condensed across to fit:
+    // its ink starts where it did and ends before the box's last column.
+    void aTextALittleTooWideIsCondensedToFit() {
+        const QFont font = crispFont(QStringLiteral("Liberation Sans"), 40);
+        Host wide(QRect(28, 14, 333, 83), font, 3);
+        const int inkWidth = QFontMetrics(font).tightBoundingRect(wide.label->text()).right() + 4;
+        const QRect box(28, 14, inkWidth * 95 / 100, 83);
+        Host narrow(box, font, 3);
+        const auto inkColumns = [](const QImage& image, const QRect& area) {
+            int left = area.right();
+            int right = area.left();
+            for (int y = area.top(); y <= area.bottom(); ++y) {
+                for (int x = area.left(); x <= area.right(); ++x) {
+                    if (image.pixel(x, y) != kBackground) {
+                        left = qMin(left, x);
+                        right = qMax(right, x);
+                    }
+                }
+            }
+            return std::pair{left, right};
+        };
+        const auto [left, right] = inkColumns(narrow.image(), box);
+        QCOMPARE(left, inkColumns(wide.image(), QRect(28, 14, 333, 83)).first);
+        QVERIFY2(right < box.right(), qPrintable(QString::number(right)));
+        QVERIFY2(right - box.left() >= box.width() * 9 / 10, qPrintable(QString::number(right)));
+    }
+
     // A box too small for its text shows the part of the full label that
     // falls inside it, and nothing outside it.
     void isClippedToItsBox_data() {

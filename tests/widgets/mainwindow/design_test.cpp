@@ -205,6 +205,13 @@ private slots:
         QCOMPARE(double(weight->step()), 0.1);
     }
 
+    // The title's box holds the logo with its shadow: no letter is cut.
+    void theTitleShowsItsWholeTextAndShadow() {
+        auto* title = m_form->findChild<ShadowLabel*>(QStringLiteral("Label3D4"));
+        QVERIFY(title != nullptr);
+        QVERIFY(testing::showsItsWholeText(*title));
+    }
+
     void controlsAreStackedInTheTableOrder() {
         QStringList built;
         for (const QObject* child : m_form->children()) {

@@ -59,6 +59,24 @@ inline bool drawsColour(QWidget* control, const QColor& colour) {
     return false;
 }
 
+// Whether a shadowed label shows its whole text and shadow: its ink stays
+// off the box's last column and last row, where a letter cut by the box
+// would end.
+inline bool showsItsWholeText(ShadowLabel& label) {
+    QImage image(label.size(), QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    label.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const bool atTheEdge = x == image.width() - 1 || y == image.height() - 1;
+            if (atTheEdge && qAlpha(image.pixel(x, y)) != 0) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 inline Qt::Alignment textAlignment(const QWidget* control) {
     if (auto* label = qobject_cast<const QLabel*>(control)) {
         return label->alignment();
