@@ -9,11 +9,11 @@
 
 #include "about/propos_builder.h"
 #include "about/propos_design.h"
-#include "components/screen_follower.h"
-#include "components/shaped_window.h"
-#include "components/svg_picture.h"
-#include "components/window_placement.h"
-#include "components/window_shape.h"
+#include "components/pictures/svg_picture.h"
+#include "components/window/screen_follower.h"
+#include "components/window/shaped_window.h"
+#include "components/window/window_placement.h"
+#include "components/window/window_shape.h"
 
 namespace kalimbra {
 

@@ -12,7 +12,7 @@
 #include <QDialog>
 #include <cstdint>
 
-#include "components/text_fader.h"
+#include "components/fader/text_fader.h"
 
 namespace kalimbra {
 

@@ -4,7 +4,7 @@
 #include "about/propos_builder.h"
 
 #include "about/propos_design.h"
-#include "components/design_builder.h"
+#include "components/design/design_builder.h"
 
 namespace kalimbra {
 

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "components/text_fader.h"
+#include "components/fader/text_fader.h"
 
 class QWidget;
 

@@ -11,8 +11,8 @@
 #include <QSize>
 #include <span>
 
-#include "components/design_row.h"
-#include "components/fader_timeline.h"
+#include "components/design/design_row.h"
+#include "components/fader/fader_timeline.h"
 
 namespace kalimbra {
 

@@ -11,7 +11,7 @@
 #include <cstdlib>
 
 #include "app/command_line.h"
-#include "components/design_builder.h"
+#include "components/design/design_builder.h"
 #include "mainwindow/principal.h"
 #include "mainwindow/principal_design.h"
 

@@ -13,7 +13,7 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "components/recorded_picture.h"
+#include "components/pictures/recorded_picture.h"
 
 namespace kalimbra {
 

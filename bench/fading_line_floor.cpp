@@ -21,11 +21,11 @@
 
 #include "about/propos_design.h"
 #include "components/benchmark_traces.h"
-#include "components/design_builder.h"
-#include "components/design_font.h"
-#include "components/fader_mix.h"
-#include "components/fader_timeline.h"
-#include "components/recorded_picture.h"
+#include "components/design/design_builder.h"
+#include "components/design/design_font.h"
+#include "components/fader/fader_mix.h"
+#include "components/fader/fader_timeline.h"
+#include "components/pictures/recorded_picture.h"
 
 namespace kalimbra {
 

@@ -20,12 +20,12 @@
 #include "assessment/patient_field.h"
 #include "chart/chart_painter.h"
 #include "components/benchmark_traces.h"
-#include "components/date_field_rule.h"
-#include "components/design_builder.h"
-#include "components/design_font.h"
-#include "components/recorded_picture.h"
-#include "components/regional_settings.h"
-#include "components/window_placement.h"
+#include "components/design/design_builder.h"
+#include "components/design/design_font.h"
+#include "components/pictures/recorded_picture.h"
+#include "components/texts/date_field_rule.h"
+#include "components/texts/regional_settings.h"
+#include "components/window/window_placement.h"
 #include "mainwindow/principal_design.h"
 
 namespace kalimbra {

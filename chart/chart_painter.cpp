@@ -7,7 +7,7 @@
 #include <QPainter>
 
 #include "chart/chart_layout.h"
-#include "components/solid_bands.h"
+#include "components/pictures/solid_bands.h"
 
 namespace kalimbra {
 namespace {

@@ -3,8 +3,8 @@
 
 #include "chart/chart_style.h"
 
-#include "components/design_font.h"
-#include "components/regional_settings.h"
+#include "components/design/design_font.h"
+#include "components/texts/regional_settings.h"
 
 namespace kalimbra {
 

@@ -9,7 +9,7 @@
 #include <QFont>
 #include <QString>
 
-#include "components/design_row.h"
+#include "components/design/design_row.h"
 
 namespace kalimbra {
 

@@ -2,7 +2,7 @@
 # SPDX-FileCopyrightText: 2026 KALIMBRA contributors
 
 # Pictures recorded from their SVG masters at build time, so that the program
-# replays them without Qt Svg (components/recorded_picture.h). The recorder
+# replays them without Qt Svg (components/pictures/recorded_picture.h). The recorder
 # runs on the build machine: part of this build, or, when cross-building, a
 # build of its own, from the tree (nothing is fetched), with the build
 # machine's compiler and Qt.

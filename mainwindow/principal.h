@@ -15,8 +15,8 @@
 #include "assessment/patient_field.h"
 #include "assessment/patient_sheet.h"
 #include "chart/bar_series.h"
-#include "components/design_builder.h"
-#include "components/regional_settings.h"
+#include "components/design/design_builder.h"
+#include "components/texts/regional_settings.h"
 
 class QDialog;
 

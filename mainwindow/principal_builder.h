@@ -5,7 +5,7 @@
 // the design builder, the chart and the hidden summary here.
 #pragma once
 
-#include "components/design_builder.h"
+#include "components/design/design_builder.h"
 
 class QWidget;
 

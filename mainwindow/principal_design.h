@@ -16,7 +16,7 @@
 #include <span>
 
 #include "assessment/patient_field.h"
-#include "components/design_row.h"
+#include "components/design/design_row.h"
 
 namespace kalimbra {
 

@@ -13,8 +13,8 @@
 #include "chart/bar_series.h"
 #include "chart/chart_style.h"
 #include "chart/series_link.h"
-#include "components/regional_settings.h"
 #include "components/report_form.h"
+#include "components/texts/regional_settings.h"
 #include "printsheet/sheet_painter.h"
 #include "printsheet/sheet_print_job.h"
 

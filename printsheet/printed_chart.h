@@ -12,7 +12,7 @@
 #include <QString>
 
 #include "chart/chart_style.h"
-#include "components/regional_settings.h"
+#include "components/texts/regional_settings.h"
 
 namespace kalimbra {
 

@@ -8,7 +8,7 @@
 
 #include "assessment/patient_field.h"
 #include "chart/chart_painter.h"
-#include "components/recorded_picture.h"
+#include "components/pictures/recorded_picture.h"
 #include "printsheet/impression_design.h"
 #include "printsheet/printed_chart.h"
 #include "printsheet/text_fitting.h"

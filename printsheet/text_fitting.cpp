@@ -7,7 +7,7 @@
 #include <QTextBoundaryFinder>
 #include <algorithm>
 
-#include "components/first_line.h"
+#include "components/texts/first_line.h"
 
 namespace kalimbra {
 namespace {

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 KALIMBRA contributors
 
 // Records an SVG master into the picture the application replays (the format
-// components/recorded_picture.h reads): the master drawn by Qt Svg at its own
+// components/pictures/recorded_picture.h reads): the master drawn by Qt Svg at its own
 // size into a QPicture. A master printed on paper (--paper) is recorded in
 // the forms every print engine keeps as vectors (solid_fill_device.h), and
 // one that cannot be is refused.
@@ -17,8 +17,8 @@
 #include <QSvgRenderer>
 #include <cstdio>
 
-#include "components/design_font.h"
-#include "components/recorded_picture.h"
+#include "components/design/design_font.h"
+#include "components/pictures/recorded_picture.h"
 #include "solid_fill_device.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <QPixmap>
 #include <algorithm>
 
-#include "components/solid_bands.h"
+#include "components/pictures/solid_bands.h"
 
 namespace kalimbra {
 namespace {

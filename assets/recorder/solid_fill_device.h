@@ -6,7 +6,7 @@
 // area of any brush or pen that is not solid and opaque, and everything
 // painted over it, as a picture at the printer's resolution. A fill with a
 // linear gradient passes as solid bands within a level of it
-// (components/solid_bands.h), a pen that paints nothing (Qt Svg's for an
+// (components/pictures/solid_bands.h), a pen that paints nothing (Qt Svg's for an
 // outline of none) as no pen; everything else unchanged. What it cannot pass
 // so is still passed, and noted.
 #pragma once

@@ -7,7 +7,7 @@
 #include <QApplication>
 
 #include "about/propos.h"
-#include "components/design_font.h"
+#include "components/design/design_font.h"
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);

@@ -18,9 +18,9 @@
 #include <cstdlib>
 #include <vector>
 
-#include "components/date_field_rule.h"
-#include "components/regional_settings.h"
-#include "components/short_date_format.h"
+#include "components/texts/date_field_rule.h"
+#include "components/texts/regional_settings.h"
+#include "components/texts/short_date_format.h"
 #include "tests/fuzz/fuzz_check.h"
 #include "tests/fuzz/fuzz_text_input.h"
 

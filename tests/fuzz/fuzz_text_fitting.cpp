@@ -17,7 +17,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "components/design_font.h"
+#include "components/design/design_font.h"
 #include "printsheet/text_fitting.h"
 #include "tests/fuzz/fuzz_check.h"
 #include "tests/fuzz/fuzz_text_input.h"

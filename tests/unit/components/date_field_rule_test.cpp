@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "components/date_field_rule.h"
+#include "components/texts/date_field_rule.h"
 
 namespace kalimbra {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "components/error_box.h"
+#include "components/dialogs/error_box.h"
 
 namespace kalimbra {
 namespace {

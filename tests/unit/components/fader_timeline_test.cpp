@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 KALIMBRA contributors
 
-#include "components/fader_timeline.h"
+#include "components/fader/fader_timeline.h"
 
 #include <gtest/gtest.h>
 

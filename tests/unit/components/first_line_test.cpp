@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 KALIMBRA contributors
 
-#include "components/first_line.h"
+#include "components/texts/first_line.h"
 
 #include <gtest/gtest.h>
 

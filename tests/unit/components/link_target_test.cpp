@@ -6,7 +6,7 @@
 #include <QString>
 #include <QUrl>
 
-#include "components/link_label.h"
+#include "components/labels/link_label.h"
 
 namespace kalimbra {
 namespace {

@@ -11,8 +11,8 @@
 #include <array>
 #include <optional>
 
-#include "components/date_field_rule.h"
-#include "components/regional_settings.h"
+#include "components/texts/date_field_rule.h"
+#include "components/texts/regional_settings.h"
 
 namespace kalimbra {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "components/short_date_format.h"
+#include "components/texts/short_date_format.h"
 
 namespace kalimbra {
 namespace {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 KALIMBRA contributors
 
-#include "components/solid_bands.h"
+#include "components/pictures/solid_bands.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 
 #include <QLocale>
 
-#include "components/spin_value.h"
+#include "components/texts/spin_value.h"
 
 namespace kalimbra {
 namespace {

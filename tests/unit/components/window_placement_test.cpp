@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 KALIMBRA contributors
 
-#include "components/window_placement.h"
+#include "components/window/window_placement.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 KALIMBRA contributors
 
-#include "components/window_shape.h"
+#include "components/window/window_shape.h"
 
 #include <gtest/gtest.h>
 

@@ -12,7 +12,7 @@
 #include <QGuiApplication>
 #include <memory>
 
-#include "components/design_font.h"
+#include "components/design/design_font.h"
 
 namespace {
 

@@ -10,12 +10,12 @@
 
 #include "about/propos.h"
 #include "about/propos_design.h"
-#include "components/design_font.h"
-#include "components/link_label.h"
-#include "components/shadow_label.h"
-#include "components/svg_picture.h"
-#include "components/text_fader.h"
-#include "components/window_shape.h"
+#include "components/design/design_font.h"
+#include "components/fader/text_fader.h"
+#include "components/labels/link_label.h"
+#include "components/labels/shadow_label.h"
+#include "components/pictures/svg_picture.h"
+#include "components/window/window_shape.h"
 #include "tests/widgets/support/built_control.h"
 
 namespace kalimbra {

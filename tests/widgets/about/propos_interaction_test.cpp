@@ -13,8 +13,8 @@
 #include <functional>
 
 #include "about/propos.h"
-#include "components/design_font.h"
-#include "components/link_label.h"
+#include "components/design/design_font.h"
+#include "components/labels/link_label.h"
 #include "tests/widgets/support/modal_answer.h"
 #include "tests/widgets/support/opened_urls.h"
 

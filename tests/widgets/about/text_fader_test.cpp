@@ -9,8 +9,8 @@
 
 #include "about/propos.h"
 #include "about/propos_design.h"
-#include "components/design_font.h"
-#include "components/text_fader.h"
+#include "components/design/design_font.h"
+#include "components/fader/text_fader.h"
 
 namespace kalimbra {
 

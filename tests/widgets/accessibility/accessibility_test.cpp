@@ -18,8 +18,8 @@
 
 #include "about/propos.h"
 #include "about/propos_design.h"
-#include "components/accessibility.h"
-#include "components/flat_combo_box.h"
+#include "components/accessibility/accessibility.h"
+#include "components/fields/flat_combo_box.h"
 #include "mainwindow/principal.h"
 #include "tests/widgets/support/modal_answer.h"
 #include "tests/widgets/support/regional_fixtures.h"

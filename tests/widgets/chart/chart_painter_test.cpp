@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "chart_fixture.h"
-#include "components/design_font.h"
+#include "components/design/design_font.h"
 #include "tests/widgets/support/windows_print_check.h"
 
 using namespace kalimbra;

@@ -9,7 +9,7 @@
 
 #include "chart/chart_widget.h"
 #include "chart_fixture.h"
-#include "components/design_font.h"
+#include "components/design/design_font.h"
 
 using namespace kalimbra;
 using namespace kalimbra::test;

@@ -6,8 +6,8 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "components/design_font.h"
-#include "components/flat_combo_box.h"
+#include "components/design/design_font.h"
+#include "components/fields/flat_combo_box.h"
 #include "tests/widgets/support/wheel.h"
 
 using kalimbra::FlatComboBox;

@@ -10,8 +10,8 @@
 #include <QTest>
 #include <QUrl>
 
-#include "components/design_font.h"
-#include "components/link_label.h"
+#include "components/design/design_font.h"
+#include "components/labels/link_label.h"
 #include "tests/widgets/support/opened_urls.h"
 #include "tests/widgets/support/wine.h"
 

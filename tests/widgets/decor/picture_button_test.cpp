@@ -9,7 +9,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "components/picture_button.h"
+#include "components/pictures/picture_button.h"
 
 using kalimbra::PictureButton;
 

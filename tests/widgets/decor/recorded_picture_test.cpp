@@ -21,8 +21,8 @@
 #include <algorithm>
 #include <functional>
 
-#include "components/design_font.h"
-#include "components/recorded_picture.h"
+#include "components/design/design_font.h"
+#include "components/pictures/recorded_picture.h"
 #include "tests/widgets/support/windows_print_check.h"
 
 using kalimbra::RecordedPicture;

@@ -6,8 +6,8 @@
 #include <QImage>
 #include <QTest>
 
-#include "components/design_font.h"
-#include "components/shadow_label.h"
+#include "components/design/design_font.h"
+#include "components/labels/shadow_label.h"
 
 using kalimbra::ShadowLabel;
 

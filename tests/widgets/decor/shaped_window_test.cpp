@@ -5,9 +5,9 @@
 #include <QTest>
 #include <algorithm>
 
-#include "components/shaped_window.h"
-#include "components/svg_picture.h"
-#include "components/window_shape.h"
+#include "components/pictures/svg_picture.h"
+#include "components/window/shaped_window.h"
+#include "components/window/window_shape.h"
 
 namespace kalimbra {
 

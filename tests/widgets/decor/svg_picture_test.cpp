@@ -11,8 +11,8 @@
 #include <QTest>
 #include <optional>
 
-#include "components/picture_render.h"
-#include "components/svg_picture.h"
+#include "components/pictures/picture_render.h"
+#include "components/pictures/svg_picture.h"
 
 using kalimbra::SvgPicture;
 

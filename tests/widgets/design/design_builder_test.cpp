@@ -5,9 +5,9 @@
 #include <QTest>
 #include <QWidget>
 
-#include "components/date_mask_edit.h"
-#include "components/design_builder.h"
-#include "components/design_font.h"
+#include "components/design/design_builder.h"
+#include "components/design/design_font.h"
+#include "components/fields/date_mask_edit.h"
 #include "tests/widgets/support/regional_fixtures.h"
 
 namespace kalimbra {

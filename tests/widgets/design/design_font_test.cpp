@@ -18,7 +18,7 @@
 #include <QTest>
 #include <QtEndian>
 
-#include "components/design_font.h"
+#include "components/design/design_font.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include <cstdlib>
 
 #include "assessment/number_text.h"
-#include "components/confirmation_dialog.h"
-#include "components/error_box.h"
+#include "components/dialogs/confirmation_dialog.h"
+#include "components/dialogs/error_box.h"
 #include "kalimbra_version.h"
 #include "tests/widgets/support/modal_answer.h"
 

@@ -6,10 +6,10 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "components/date_field_rule.h"
-#include "components/date_mask_edit.h"
-#include "components/short_date_format.h"
-#include "components/spin_field.h"
+#include "components/fields/date_mask_edit.h"
+#include "components/fields/spin_field.h"
+#include "components/texts/date_field_rule.h"
+#include "components/texts/short_date_format.h"
 #include "field_fixture.h"
 
 namespace kalimbra {

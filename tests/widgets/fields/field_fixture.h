@@ -17,7 +17,7 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "components/regional_settings.h"
+#include "components/texts/regional_settings.h"
 #include "tests/widgets/support/regional_fixtures.h"
 
 namespace kalimbra::testing {

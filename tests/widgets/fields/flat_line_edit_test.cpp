@@ -10,9 +10,9 @@
 #include <QTest>
 #include <memory>
 
-#include "components/date_mask_edit.h"
-#include "components/flat_line_edit.h"
-#include "components/spin_field.h"
+#include "components/fields/date_mask_edit.h"
+#include "components/fields/flat_line_edit.h"
+#include "components/fields/spin_field.h"
 #include "field_fixture.h"
 #include "tests/widgets/support/wine.h"
 

@@ -7,7 +7,7 @@
 #include <QTest>
 #include <memory>
 
-#include "components/spin_field.h"
+#include "components/fields/spin_field.h"
 #include "field_fixture.h"
 #include "tests/widgets/support/wheel.h"
 

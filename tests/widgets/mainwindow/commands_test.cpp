@@ -11,8 +11,8 @@
 #include <QTimer>
 
 #include "chart/chart_widget.h"
-#include "components/date_mask_edit.h"
-#include "components/flat_combo_box.h"
+#include "components/fields/date_mask_edit.h"
+#include "components/fields/flat_combo_box.h"
 #include "components/report_form.h"
 #include "mainwindow/principal.h"
 #include "mainwindow/summary_field.h"

@@ -5,12 +5,12 @@
 #include <QTest>
 
 #include "chart/chart_widget.h"
-#include "components/date_mask_edit.h"
-#include "components/flat_combo_box.h"
-#include "components/link_label.h"
-#include "components/shadow_label.h"
-#include "components/spin_field.h"
-#include "components/window_shape.h"
+#include "components/fields/date_mask_edit.h"
+#include "components/fields/flat_combo_box.h"
+#include "components/fields/spin_field.h"
+#include "components/labels/link_label.h"
+#include "components/labels/shadow_label.h"
+#include "components/window/window_shape.h"
 #include "kalimbra_version.h"
 #include "mainwindow/principal.h"
 #include "mainwindow/principal_design.h"

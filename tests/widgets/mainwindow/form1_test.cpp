@@ -11,10 +11,10 @@
 #include <QTest>
 
 #include "chart/chart_widget.h"
-#include "components/date_mask_edit.h"
-#include "components/flat_combo_box.h"
-#include "components/flat_line_edit.h"
-#include "components/spin_field.h"
+#include "components/fields/date_mask_edit.h"
+#include "components/fields/flat_combo_box.h"
+#include "components/fields/flat_line_edit.h"
+#include "components/fields/spin_field.h"
 #include "mainwindow/principal.h"
 #include "mainwindow/summary_field.h"
 #include "tests/widgets/support/modal_answer.h"

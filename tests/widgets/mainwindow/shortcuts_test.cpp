@@ -16,9 +16,9 @@
 #include <functional>
 #include <optional>
 
-#include "components/date_mask_edit.h"
-#include "components/flat_combo_box.h"
-#include "components/flat_line_edit.h"
+#include "components/fields/date_mask_edit.h"
+#include "components/fields/flat_combo_box.h"
+#include "components/fields/flat_line_edit.h"
 #include "components/report_form.h"
 #include "mainwindow/principal.h"
 #include "mainwindow/principal_design.h"

@@ -5,7 +5,7 @@
 #include <clocale>
 #include <csignal>
 
-#include "components/design_font.h"
+#include "components/design/design_font.h"
 #include "print_queue_fixture.h"
 #include "printsheet/impression.h"
 #include "printsheet/impression_design.h"

@@ -9,7 +9,7 @@
 #include <QTimer>
 #include <memory>
 
-#include "components/design_font.h"
+#include "components/design/design_font.h"
 #include "print_queue_fixture.h"
 #include "printsheet/impression.h"
 #include "sheet_fixture.h"

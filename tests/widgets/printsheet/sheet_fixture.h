@@ -26,7 +26,7 @@
 
 #include "assessment/patient_field.h"
 #include "chart/bar_series.h"
-#include "components/regional_settings.h"
+#include "components/texts/regional_settings.h"
 #include "printsheet/impression.h"
 #include "printsheet/impression_design.h"
 #include "printsheet/sheet_document.h"

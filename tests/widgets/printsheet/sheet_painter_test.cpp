@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "components/design_font.h"
+#include "components/design/design_font.h"
 #include "printsheet/impression.h"
 #include "printsheet/impression_design.h"
 #include "printsheet/sheet_painter.h"

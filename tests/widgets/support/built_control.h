@@ -11,10 +11,10 @@
 #include <QTest>
 #include <cstdlib>
 
-#include "components/date_mask_edit.h"
-#include "components/link_label.h"
-#include "components/shadow_label.h"
-#include "components/text_fader.h"
+#include "components/fader/text_fader.h"
+#include "components/fields/date_mask_edit.h"
+#include "components/labels/link_label.h"
+#include "components/labels/shadow_label.h"
 
 namespace kalimbra::testing {
 

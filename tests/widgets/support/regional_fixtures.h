@@ -7,7 +7,7 @@
 
 #include <QLocale>
 
-#include "components/regional_settings.h"
+#include "components/texts/regional_settings.h"
 
 namespace kalimbra::testing {
 
