@@ -14,9 +14,9 @@
 #include <QJsonObject>
 #include <cstdio>
 
-#include "about/propos_design.h"
+#include "about/about_box_design.h"
 #include "components/application_title.h"
-#include "mainwindow/principal_design.h"
+#include "mainwindow/main_window_design.h"
 
 namespace {
 

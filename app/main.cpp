@@ -11,7 +11,7 @@
 #include <QDate>
 #include <QLocale>
 
-#include "about/propos.h"
+#include "about/about_box.h"
 #include "app/command_line.h"
 #include "app/qt_translations.h"
 #include "app/running_program_mark.h"
@@ -21,8 +21,8 @@
 #include "components/texts/regional_settings.h"
 #include "components/window/screen_follower.h"
 #include "components/window/window_placement.h"
-#include "mainwindow/principal.h"
-#include "printsheet/impression.h"
+#include "mainwindow/main_window.h"
+#include "printsheet/sheet_report.h"
 
 int main(int argc, char* argv[]) {
     if (const auto exitCode = kalimbra::answerCommandLine(argc, argv)) {
@@ -37,19 +37,19 @@ int main(int argc, char* argv[]) {
     kalimbra::installQtTranslations(QLocale::system());
 
     const auto settings = kalimbra::RegionalSettings::fromLocale(QLocale::system());
-    const std::unique_ptr<kalimbra::TForm1> form1 =
+    const std::unique_ptr<kalimbra::MainWindow> mainWindow =
         kalimbra::createMainWindow(settings, QDate::currentDate());
-    kalimbra::TQuickReportImage quickReportImage(form1->series(), settings);
+    kalimbra::SheetReport sheetReport(mainWindow->bars(), settings);
     // The about box is built at its first opening; its fading line runs from now.
     const kalimbra::TextFader::Clock clock = kalimbra::TextFader::steadyClock();
-    form1->setAboutBox([owner = form1.get(), clock, cycleStart = clock()] {
-        return new kalimbra::TProposForm(clock, cycleStart, owner);
+    mainWindow->setAboutBox([owner = mainWindow.get(), clock, cycleStart = clock()] {
+        return new kalimbra::AboutBox(clock, cycleStart, owner);
     });
-    form1->setReportForm(&quickReportImage);
+    mainWindow->setReportForm(&sheetReport);
 
-    new kalimbra::ScreenFollower(form1.get());
-    kalimbra::centreOnScreen(form1.get(), kalimbra::screenUnderPointer());
-    form1->show();
-    form1->activateWindow();
+    new kalimbra::ScreenFollower(mainWindow.get());
+    kalimbra::centreOnScreen(mainWindow.get(), kalimbra::screenUnderPointer());
+    mainWindow->show();
+    mainWindow->activateWindow();
     return QApplication::exec();
 }

@@ -12,8 +12,8 @@
 
 #include "app/command_line.h"
 #include "components/design/design_builder.h"
-#include "mainwindow/principal.h"
-#include "mainwindow/principal_design.h"
+#include "mainwindow/main_window.h"
+#include "mainwindow/main_window_design.h"
 
 namespace kalimbra {
 
@@ -44,12 +44,12 @@ std::unique_ptr<QApplication> createApplication(QtCommandLine& commandLine) {
     return application;
 }
 
-std::unique_ptr<TForm1> createMainWindow(const RegionalSettings& settings, QDate today) {
+std::unique_ptr<MainWindow> createMainWindow(const RegionalSettings& settings, QDate today) {
     const QFont applicationFont = QGuiApplication::font();
     QGuiApplication::setFont(fontOf(kFieldFont));
-    auto form1 = std::make_unique<TForm1>(settings, today);
+    auto mainWindow = std::make_unique<MainWindow>(settings, today);
     QGuiApplication::setFont(applicationFont);
-    return form1;
+    return mainWindow;
 }
 
 }  // namespace kalimbra

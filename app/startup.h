@@ -13,7 +13,7 @@ class QApplication;
 namespace kalimbra {
 
 class QtCommandLine;
-class TForm1;
+class MainWindow;
 struct RegionalSettings;
 
 // The application object. Qt ends the program with abort() when it cannot
@@ -33,6 +33,6 @@ std::unique_ptr<QApplication> createApplication(QtCommandLine& commandLine);
 // font: a QLineEdit lays its first, empty line out in the application's font
 // before it takes its own, which would load a face the first screen never
 // shows. The application's font is restored afterwards.
-std::unique_ptr<TForm1> createMainWindow(const RegionalSettings& settings, QDate today);
+std::unique_ptr<MainWindow> createMainWindow(const RegionalSettings& settings, QDate today);
 
 }  // namespace kalimbra

@@ -19,7 +19,7 @@
 #include <chrono>
 #include <cstring>
 
-#include "about/propos_design.h"
+#include "about/about_box_design.h"
 #include "components/benchmark_traces.h"
 #include "components/design/design_builder.h"
 #include "components/design/design_font.h"

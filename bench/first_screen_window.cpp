@@ -26,7 +26,7 @@
 #include "components/texts/date_field_rule.h"
 #include "components/texts/regional_settings.h"
 #include "components/window/window_placement.h"
-#include "mainwindow/principal_design.h"
+#include "mainwindow/main_window_design.h"
 
 namespace kalimbra {
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 KALIMBRA contributors
 
-// Unit Impression: every French message a print can end with, on any
+// The printed sheet: every French message a print can end with, on any
 // platform; the error box appends the full stop. The print server's own
 // texts are never shown: they come in whatever language its catalogue has.
 // Each platform's hand-over tells which of these its facts amount to

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 KALIMBRA contributors
 
-// Unit Impression: what became of one print.
+// The printed sheet: what became of one print.
 //
 // This header: the outcome of handing the sheet to the default printer, on
 // any platform.

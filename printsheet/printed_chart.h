@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 KALIMBRA contributors
 
-// Unit Impression: the settings of the sheet's chart.
+// The printed sheet: the settings of the sheet's chart.
 //
 // This header: the chart style the sheet prints its bars with: the main
 // chart's, with light-yellow value boxes, drawing clipped to the plotting

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 KALIMBRA contributors
 
-// Unit Impression: the sheet as a print document.
+// The printed sheet: the sheet as a print document.
 //
 // This header: the sheet painted into a one-page A4 portrait PDF in memory,
 // the full page with no margins, titled with the document name the print

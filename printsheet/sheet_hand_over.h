@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 KALIMBRA contributors
 
-// Unit Impression: handing one sheet to the default printer, the platform's
+// The printed sheet: handing one sheet to the default printer, the platform's
 // way.
 //
 // This header: one print of the sheet on the system's default printer, A4

@@ -9,8 +9,8 @@
 #include "assessment/patient_field.h"
 #include "chart/chart_painter.h"
 #include "components/pictures/recorded_picture.h"
-#include "printsheet/impression_design.h"
 #include "printsheet/printed_chart.h"
+#include "printsheet/sheet_report_design.h"
 #include "printsheet/text_fitting.h"
 
 namespace kalimbra {

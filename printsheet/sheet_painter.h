@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 KALIMBRA contributors
 
-// Unit Impression: the sheet painter.
+// The printed sheet: the sheet painter.
 //
 // This header: draws the whole sheet on any paint device through a
 // millimetre-to-device transform: the content block's white background, then

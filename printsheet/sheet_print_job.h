@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 KALIMBRA contributors
 
-// Unit Impression: the print of one sheet, off the interface thread.
+// The printed sheet: the print of one sheet, off the interface thread.
 //
 // This header: hands the sheet to the default printer on a worker thread
 // (sheet_hand_over.h), then reports the outcome on the thread that started

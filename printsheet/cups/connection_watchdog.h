@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 KALIMBRA contributors
 
-// Unit Impression: a time limit that holds whatever the print server does.
+// The printed sheet: a time limit that holds whatever the print server does.
 //
 // This header: a watchdog over one socket at a time. When its deadline
 // passes, or when fire() is called from any thread, the conversation is

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 KALIMBRA contributors
 
-// Unit Impression: the CUPS client library, loaded at the first print.
+// The printed sheet: the CUPS client library, loaded at the first print.
 //
 // This header: the functions of libcups that the print uses, resolved from
 // the installed library the first time they are needed, so that start-up

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 KALIMBRA contributors
 
-// Unit Impression: what became of a job whose document the server may have
+// The printed sheet: what became of a job whose document the server may have
 // taken without the answer reaching us.
 //
 // This header: the job's fate read from its state at the scheduler, and the

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 KALIMBRA contributors
 
-// Unit Impression: one connection to the print server.
+// The printed sheet: one connection to the print server.
 //
 // This header: a connection to the CUPS scheduler that CUPS_SERVER or the
 // client configuration names, whose every wait is bounded by a watchdog, and

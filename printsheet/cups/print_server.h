@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 KALIMBRA contributors
 
-// Unit Impression: handing the sheet to the print server.
+// The printed sheet: handing the sheet to the print server.
 //
 // This header: one conversation with the CUPS scheduler that submits a PDF
 // document as one job on the system's default destination (the user's own

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 KALIMBRA contributors
 
-// Unit Impression: what became of one request to the CUPS scheduler.
+// The printed sheet: what became of one request to the CUPS scheduler.
 //
 // This header: the plain facts of one request, success included, and the
 // message of print_messages.h that those of a failed one amount to.

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 KALIMBRA contributors
 
-// Unit Impression: the print destination a user has chosen for themselves.
+// The printed sheet: the print destination a user has chosen for themselves.
 //
 // This header: the default that a user sets for every CUPS client, read as
 // the CUPS client library reads it: LPDEST, else PRINTER (unless it says

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 KALIMBRA contributors
 
-// Unit Impression: the Windows print spooler, as the hand-over asks it.
+// The printed sheet: the Windows print spooler, as the hand-over asks it.
 //
 // This header: what the spooler knows of a printer and of the jobs in its
 // queue, and deleting a job, behind an interface so that tests can give the

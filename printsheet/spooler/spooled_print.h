@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 KALIMBRA contributors
 
-// Unit Impression: one sheet through the Windows spooler.
+// The printed sheet: one sheet through the Windows spooler.
 //
 // This header: the hand-over's dialogue with the spooler around the one
 // document the sheet is painted into. The printer must be there and not

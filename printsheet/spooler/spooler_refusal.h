@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 KALIMBRA contributors
 
-// Unit Impression: what the user reads when the Windows spooler cannot print
+// The printed sheet: what the user reads when the Windows spooler cannot print
 // the sheet.
 //
 // This header: the French message for what the spooler says of the printer

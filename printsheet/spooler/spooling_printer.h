@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 KALIMBRA contributors
 
-// Unit Impression: a Windows printer whose document's end is known.
+// The printed sheet: a Windows printer whose document's end is known.
 //
 // This header: a QPrinter on Qt's Windows print engine, for one document,
 // that closes it with the spooler's answer kept, or abandons it. Qt's own

@@ -6,13 +6,13 @@
 // click the About picture with.
 #include <QApplication>
 
-#include "about/propos.h"
+#include "about/about_box.h"
 #include "components/design/design_font.h"
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     kalimbra::installFontSubstitutions();
-    kalimbra::TProposForm box;
+    kalimbra::AboutBox box;
     box.show();
     return QApplication::exec();
 }

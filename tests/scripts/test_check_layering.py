@@ -17,7 +17,7 @@ SCRIPT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "check_l
 # (case, the file, the header it includes, what the check says; None when it passes)
 CASES = (
     ("a window's header in a room of the components", "components/fields/edit.cpp",
-     "mainwindow/principal.h", "components/fields/edit.cpp includes mainwindow/"),
+     "mainwindow/main_window.h", "components/fields/edit.cpp includes mainwindow/"),
     ("the room that knows every widget, from the fields", "components/fields/edit.cpp",
      "components/accessibility/accessibility.h",
      "components/fields/edit.cpp includes components/accessibility/"),

@@ -7,8 +7,8 @@
 #include <QTest>
 #include <QTimer>
 
-#include "about/propos.h"
-#include "about/propos_design.h"
+#include "about/about_box.h"
+#include "about/about_box_design.h"
 #include "components/design/design_font.h"
 #include "components/fader/text_fader.h"
 
@@ -131,7 +131,7 @@ private slots:
 
     void init() {
         m_now = 1000;  // any origin: the cycle starts when the box is created
-        m_box = std::make_unique<TProposForm>([this] { return m_now; }, nullptr);
+        m_box = std::make_unique<AboutBox>([this] { return m_now; }, nullptr);
         m_fader = m_box->findChild<TextFader*>(QStringLiteral("TextFader1"));
         m_timer = m_fader->findChild<QTimer*>(QStringLiteral("stepTimer"));
         QVERIFY(m_timer != nullptr);
@@ -168,7 +168,7 @@ private slots:
         for (std::int64_t at = 1975 - 30; at <= 1975 + 24 * 30 + 60; at += 30) {
             m_now = 1000 + at;
             const QImage kept = frameOf(m_fader);
-            TProposForm afresh([this] { return m_now; }, 1000, nullptr);
+            AboutBox afresh([this] { return m_now; }, 1000, nullptr);
             auto* line = afresh.findChild<TextFader*>(QStringLiteral("TextFader1"));
             QCOMPARE(kept, frameOf(line));
         }
@@ -255,7 +255,7 @@ private slots:
     // the box built at the start does.
     void aBoxBuiltLaterShowsTheLineItsCycleReached() {
         m_now = 1000 + 3 * 1970 + 400;
-        TProposForm later([this] { return m_now; }, 1000, nullptr);
+        AboutBox later([this] { return m_now; }, 1000, nullptr);
         const FaderState reached =
             later.findChild<TextFader*>(QStringLiteral("TextFader1"))->state();
         QCOMPARE(reached, m_fader->state());
@@ -334,7 +334,7 @@ private slots:
 
 private:
     std::int64_t m_now = 0;
-    std::unique_ptr<TProposForm> m_box;
+    std::unique_ptr<AboutBox> m_box;
     TextFader* m_fader = nullptr;
     QTimer* m_timer = nullptr;
 };

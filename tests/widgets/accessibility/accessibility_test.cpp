@@ -16,11 +16,11 @@
 #include <QSet>
 #include <QTest>
 
-#include "about/propos.h"
-#include "about/propos_design.h"
+#include "about/about_box.h"
+#include "about/about_box_design.h"
 #include "components/accessibility/accessibility.h"
 #include "components/fields/flat_combo_box.h"
-#include "mainwindow/principal.h"
+#include "mainwindow/main_window.h"
 #include "tests/widgets/support/modal_answer.h"
 #include "tests/widgets/support/regional_fixtures.h"
 
@@ -150,11 +150,11 @@ private slots:
     }
 
     void init() {
-        m_form = std::make_unique<TForm1>(testing::frenchSettings(), kExamDate);
+        m_form = std::make_unique<MainWindow>(testing::frenchSettings(), kExamDate);
         m_form->show();
         m_form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(m_form.get()));  // the first Compute
-        m_about = std::make_unique<TProposForm>([this] { return m_now; }, nullptr);
+        m_about = std::make_unique<AboutBox>([this] { return m_now; }, nullptr);
         m_about->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_about.get()));
         m_opened.urls.clear();
@@ -399,8 +399,8 @@ private slots:
     }
 
 private:
-    std::unique_ptr<TForm1> m_form;
-    std::unique_ptr<TProposForm> m_about;
+    std::unique_ptr<MainWindow> m_form;
+    std::unique_ptr<AboutBox> m_about;
     std::int64_t m_now = 0;
     OpenedUrls m_opened;
 };

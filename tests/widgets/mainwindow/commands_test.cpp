@@ -14,7 +14,7 @@
 #include "components/fields/date_mask_edit.h"
 #include "components/fields/flat_combo_box.h"
 #include "components/report_form.h"
-#include "mainwindow/principal.h"
+#include "mainwindow/main_window.h"
 #include "mainwindow/summary_field.h"
 #include "tests/widgets/support/modal_answer.h"
 #include "tests/widgets/support/regional_fixtures.h"
@@ -76,7 +76,7 @@ class CommandsTest : public QObject {
 
 private slots:
     void init() {
-        m_form = std::make_unique<TForm1>(testing::frenchSettings(), QDate(2024, 3, 5));
+        m_form = std::make_unique<MainWindow>(testing::frenchSettings(), QDate(2024, 3, 5));
         m_form->setReportForm(&m_report);
         m_form->show();
         m_form->activateWindow();
@@ -91,7 +91,7 @@ private slots:
         auto* birthDate = m_form->findChild<DateMaskEdit*>("MaskEdit1");
         birthDate->setFocus(Qt::TabFocusReason);
         QTest::keyClick(birthDate, Qt::Key_5);  // a change pending in the date field
-        m_form->Image5Click();
+        m_form->newPatient();
         QCOMPARE(field("Edit3")->text(), QString());
         QCOMPARE(field("Edit4")->text(), QString());
         QCOMPARE(birthDate->displayText(), QStringLiteral("__/__/__"));
@@ -103,7 +103,7 @@ private slots:
             QCOMPARE(field(result)->text(), QString());
         }
         QCOMPARE(summary(), QString());
-        QCOMPARE(m_form->series()->points().size(), 0);
+        QCOMPARE(m_form->bars()->points().size(), 0);
         QCOMPARE(m_form->findChild<ChartWidget*>("Chart1")->title(), QStringLiteral(" "));
         QCOMPARE(QApplication::focusWidget(), field("Edit3"));
         QCOMPARE(m_form->findChild<DateMaskEdit*>("MaskEdit2")->displayText(),
@@ -140,7 +140,7 @@ private slots:
             edit->setFocus(Qt::TabFocusReason);
             edit->selectAll();
             QTest::keyClicks(edit, typed);
-            m_form->Image5Click();
+            m_form->newPatient();
         }
         QVERIFY(!edit->isUndoAvailable());
         // Nothing of the last patient comes back.
@@ -151,10 +151,10 @@ private slots:
     }
 
     void newThenComputeWithoutASex() {
-        m_form->Image5Click();
-        m_form->Image10Click();
+        m_form->newPatient();
+        m_form->compute();
         QCOMPARE(field("FlatEdit1")->text(), QString());
-        QCOMPARE(m_form->series()->points().size(), 0);
+        QCOMPARE(m_form->bars()->points().size(), 0);
         QVERIFY(summary().contains("\r\nSexe : \r\nTaille : 000 cm\r\n"));
     }
 
@@ -162,7 +162,7 @@ private slots:
         QGuiApplication::clipboard()->setText("before");
         QString message;
         answerConfirmation(Answer::Yes, &message);
-        m_form->Image9Click();
+        m_form->copySummary();
         QCOMPARE(message, kCopyQuestion);
         const QString copied = QGuiApplication::clipboard()->text();
         QCOMPARE(copied, summary());
@@ -181,14 +181,14 @@ private slots:
         QFETCH(Answer, answer);
         QGuiApplication::clipboard()->setText("before");
         answerConfirmation(answer);
-        m_form->Image9Click();
+        m_form->copySummary();
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
     }
 
     void copyTakesTheSummaryOfTheLastCompute() {
         field("Edit5")->setText("90");
         answerConfirmation(Answer::Yes);
-        m_form->Image9Click();
+        m_form->copySummary();
         QVERIFY(QGuiApplication::clipboard()->text().contains("Poids actuel : 81,8 kg"));
     }
 
@@ -196,7 +196,7 @@ private slots:
         m_form->findChild<DateMaskEdit*>("MaskEdit1")->setDateText("1/2/3");
         QString message;
         answerConfirmation(Answer::Yes, &message);
-        m_form->Image11Click();
+        m_form->printSheet();
         QCOMPARE(message, kPrintQuestion);
         const PatientSheet& texts = m_report.texts;
         const std::pair<const std::string&, const char*> expected[] = {
@@ -214,7 +214,7 @@ private slots:
 
     void aPrintThatFailsLaterShowsTheErrorBoxOverTheWindow() {
         answerConfirmation(Answer::Yes);
-        m_form->Image11Click();
+        m_form->printSheet();
         QVERIFY(m_report.onFailure);
         QString shown;
         QWidget* parent = nullptr;
@@ -232,7 +232,7 @@ private slots:
 
     void printAnsweredNoDoesNothing() {
         answerConfirmation(Answer::No);
-        m_form->Image11Click();
+        m_form->printSheet();
         QCOMPARE(m_report.prints, 0);
     }
 
@@ -245,7 +245,7 @@ private slots:
             wasModal = modal == &about;
             about.reject();
         });
-        m_form->Image7Click();
+        m_form->showAbout();
         QVERIFY(wasModal);
         QVERIFY(!about.isVisible());
         QCOMPARE(field("FlatEdit")->text(), QStringLiteral("19,05"));
@@ -261,10 +261,10 @@ private slots:
         });
         QCOMPARE(made, 0);
         whenModalShows([&](QWidget*) { about.reject(); });
-        m_form->Image7Click();
+        m_form->showAbout();
         QCOMPARE(made, 1);
         whenModalShows([&](QWidget*) { about.reject(); });
-        m_form->Image7Click();
+        m_form->showAbout();
         QCOMPARE(made, 1);
     }
 
@@ -274,20 +274,21 @@ private slots:
         m_form->setAboutBox([this] { return new QDialog(m_form.get()); });
         int errorBoxes = 0;
         const auto consultation = [&] {
-            m_form->Image5Click();
+            m_form->newPatient();
             QTest::keyClicks(field("Edit3"), "dupont");
             field("Edit2")->setText("1,5");  // Compute's error box
             whenModalShows([&errorBoxes](QWidget* box) {
                 errorBoxes += qobject_cast<QMessageBox*>(box) != nullptr;
                 box->close();
             });
-            m_form->Image10Click();
-            for (void (TForm1::*command)() : {&TForm1::Image9Click, &TForm1::Image11Click}) {
+            m_form->compute();
+            for (void (MainWindow::*command)() :
+                 {&MainWindow::copySummary, &MainWindow::printSheet}) {
                 answerConfirmation(Answer::Yes);
                 (m_form.get()->*command)();
             }
             whenModalShows([](QWidget* about) { about->close(); });
-            m_form->Image7Click();
+            m_form->showAbout();
         };
         consultation();
         const qsizetype objects = m_form->findChildren<QObject*>().size();
@@ -305,7 +306,7 @@ private:
     QLineEdit* field(const char* name) const { return m_form->findChild<QLineEdit*>(name); }
     QString summary() const { return m_form->findChild<SummaryField*>("RichEdit1")->summary(); }
 
-    std::unique_ptr<TForm1> m_form;
+    std::unique_ptr<MainWindow> m_form;
     RecordingReport m_report;
 };
 

@@ -20,8 +20,8 @@
 #include "components/fields/flat_combo_box.h"
 #include "components/fields/flat_line_edit.h"
 #include "components/report_form.h"
-#include "mainwindow/principal.h"
-#include "mainwindow/principal_design.h"
+#include "mainwindow/main_window.h"
+#include "mainwindow/main_window_design.h"
 #include "mainwindow/summary_field.h"
 #include "tests/widgets/support/regional_fixtures.h"
 
@@ -93,7 +93,7 @@ class ShortcutsTest : public QObject {
 
 private slots:
     void init() {
-        m_form = std::make_unique<TForm1>(testing::frenchSettings(), QDate(2024, 3, 5));
+        m_form = std::make_unique<MainWindow>(testing::frenchSettings(), QDate(2024, 3, 5));
         m_form->setReportForm(&m_report);
         m_form->setAboutBox([this] { return &m_about; });
         m_form->show();
@@ -245,7 +245,7 @@ private:
         }
     }
 
-    std::unique_ptr<TForm1> m_form;
+    std::unique_ptr<MainWindow> m_form;
     CountingReport m_report;
     QDialog m_about;
 };

@@ -7,8 +7,8 @@
 
 #include "components/design/design_font.h"
 #include "print_queue_fixture.h"
-#include "printsheet/impression.h"
-#include "printsheet/impression_design.h"
+#include "printsheet/sheet_report.h"
+#include "printsheet/sheet_report_design.h"
 #include "sheet_fixture.h"
 
 namespace kalimbra {
@@ -76,7 +76,7 @@ private slots:
     void printHandsOneA4PageToTheQueueUnderTheReportTitle() {
         BarSeries main;
         addSampleBars(main);
-        TQuickReportImage report(&main, frenchSettings());
+        SheetReport report(&main, frenchSettings());
         const int before = jobsTakenByTheScheduler();
         const PrintTraceCounter traces;
         QCOMPARE(printAndWait(report, sampleSheet()), QString());
@@ -107,7 +107,7 @@ private slots:
     void theSheetKeepsItsColoursOnThePrinter() {
         BarSeries main;
         addSampleBars(main);
-        TQuickReportImage report(&main, frenchSettings());
+        SheetReport report(&main, frenchSettings());
         const int before = static_cast<int>(capturedJobs().size());
         QCOMPARE(printAndWait(report), QString());
         QTRY_COMPARE_WITH_TIMEOUT(capturedJobs().size(), before + 1, 15000);
@@ -121,7 +121,7 @@ private slots:
     void theSheetIsTheOneOfTheMomentPrintWasCalled() {
         BarSeries main;
         addSampleBars(main);
-        TQuickReportImage report(&main, frenchSettings());
+        SheetReport report(&main, frenchSettings());
         const int before = static_cast<int>(capturedJobs().size());
         report.print(sampleSheet(), {});
         // Texts taken during the print change nothing of its sheet.
@@ -138,7 +138,7 @@ private slots:
 
     void aPrintStartedWhileOneIsUnderWayProducesNoSecondSheetAndSaysSo() {
         BarSeries main;
-        TQuickReportImage report(&main, frenchSettings());
+        SheetReport report(&main, frenchSettings());
         const int before = jobsTakenByTheScheduler();
         QStringList firstFailures;
         QStringList secondFailures;
@@ -161,7 +161,7 @@ private slots:
     void twoPrintsWithNothingChangedGiveTheSameSheet() {
         BarSeries main;
         addSampleBars(main);
-        TQuickReportImage report(&main, frenchSettings());
+        SheetReport report(&main, frenchSettings());
         const int before = static_cast<int>(capturedJobs().size());
         QCOMPARE(printAndWait(report, sampleSheet()), QString());
         QCOMPARE(printAndWait(report, sampleSheet()), QString());
@@ -174,7 +174,7 @@ private slots:
 
     void aQueueThatRefusesJobsEndsInTheReasonNamingIt() {
         BarSeries main;
-        TQuickReportImage report(&main, frenchSettings());
+        SheetReport report(&main, frenchSettings());
         const int before = jobsTakenByTheScheduler();
         QCOMPARE(runClient(QStringLiteral("cupsreject"), {queueName()}, nullptr), 0);
         const PrintTraceCounter traces;
@@ -198,7 +198,7 @@ private slots:
         QVERIFY2(names.contains(QStringLiteral("sr_RS@latin")), qPrintable(names.join(u' ')));
         names.append(QStringLiteral("zz_ZZ@nowhere"));
         BarSeries main;
-        TQuickReportImage report(&main, frenchSettings());
+        SheetReport report(&main, frenchSettings());
         for (const QString& name : names) {
             const int before = jobsTakenByTheScheduler();
             const ProcessLocale locale(name.toLatin1());
@@ -209,7 +209,7 @@ private slots:
 
     void aSchedulerThatStallsAndResumesGetsTheJob() {
         BarSeries main;
-        TQuickReportImage report(&main, frenchSettings());
+        SheetReport report(&main, frenchSettings());
         const int before = jobsTakenByTheScheduler();
         QCOMPARE(::kill(schedulerPid(), SIGSTOP), 0);
         report.print({}, {});
@@ -224,7 +224,7 @@ private slots:
     // Last: the scheduler does not answer for longer than a print may take.
     void aSchedulerThatNeverAnswersEndsThePrintWithinItsTimeLimit() {
         BarSeries main;
-        TQuickReportImage report(&main, frenchSettings(), {std::chrono::seconds(3)});
+        SheetReport report(&main, frenchSettings(), {std::chrono::seconds(3)});
         QCOMPARE(::kill(schedulerPid(), SIGSTOP), 0);
         const QString message = printAndWait(report, {}, 15000);
         QCOMPARE(::kill(schedulerPid(), SIGCONT), 0);

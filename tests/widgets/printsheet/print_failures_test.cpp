@@ -11,7 +11,7 @@
 
 #include "components/design/design_font.h"
 #include "print_queue_fixture.h"
-#include "printsheet/impression.h"
+#include "printsheet/sheet_report.h"
 #include "sheet_fixture.h"
 
 namespace kalimbra {
@@ -142,7 +142,7 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(QString, message);
         BarSeries main;
-        TQuickReportImage report(&main, frenchSettings(), kLimits);
+        SheetReport report(&main, frenchSettings(), kLimits);
         const int before = jobsTakenByTheScheduler();
         {
             const EnvironmentSwitch server("CUPS_SERVER", fakeServer(kind).toUtf8());
@@ -173,7 +173,7 @@ private slots:
     void aServerThatAnswersLateOrLosesTheAnswerToTheDocumentGetsTheJob() {
         QFETCH(QString, proxy);
         BarSeries main;
-        TQuickReportImage report(&main, frenchSettings(), kLateServerLimits);
+        SheetReport report(&main, frenchSettings(), kLateServerLimits);
         const int created = jobsTakenByTheScheduler();
         const qsizetype captured = capturedJobs().size();
         const PrintTraceCounter traces;
@@ -207,7 +207,7 @@ private slots:
         QFETCH(QString, message);
         QFETCH(bool, printed);
         BarSeries main;
-        TQuickReportImage report(&main, frenchSettings(), kLimits);
+        SheetReport report(&main, frenchSettings(), kLimits);
         const int created = jobsTakenByTheScheduler();
         const qsizetype captured = capturedJobs().size();
         const PrintTraceCounter traces;
@@ -251,7 +251,7 @@ private slots:
             variable.isEmpty() ? nullptr
                                : std::make_unique<EnvironmentSwitch>(variable.constData(), value);
         BarSeries main;
-        TQuickReportImage report(&main, frenchSettings(), kLimits);
+        SheetReport report(&main, frenchSettings(), kLimits);
         const int before = jobsTakenByTheScheduler();
         QCOMPARE(printAndWait(report), QStringLiteral("Imprimante sélectionnée incorrecte"));
         QCOMPARE(jobsTakenByTheScheduler(), before);
@@ -261,7 +261,7 @@ private slots:
     void printerLpLeavesTheServersDefault() {
         const EnvironmentSwitch printer("PRINTER", "lp");
         BarSeries main;
-        TQuickReportImage report(&main, frenchSettings(), kLimits);
+        SheetReport report(&main, frenchSettings(), kLimits);
         const int before = jobsTakenByTheScheduler();
         QCOMPARE(printAndWait(report), QString());
         QCOMPARE(jobsTakenByTheScheduler(), before + 1);

@@ -5,7 +5,7 @@
 
 #include "components/design/design_font.h"
 #include "print_queue_fixture.h"
-#include "printsheet/impression.h"
+#include "printsheet/sheet_report.h"
 #include "sheet_fixture.h"
 
 namespace kalimbra {
@@ -25,7 +25,7 @@ private slots:
 
     void withoutADefaultPrinterPrintFailsAndTheNextPrintWorks() {
         BarSeries main;
-        TQuickReportImage report(&main, frenchSettings());
+        SheetReport report(&main, frenchSettings());
         const PrintTraceCounter traces;
         QCOMPARE(printAndWait(report, sampleSheet()),
                  QStringLiteral("Aucune imprimante par défaut sélectionnée"));

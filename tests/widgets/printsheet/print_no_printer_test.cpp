@@ -7,8 +7,8 @@
 
 #include "components/design/design_font.h"
 #include "print_queue_fixture.h"
-#include "printsheet/impression.h"
-#include "printsheet/impression_design.h"
+#include "printsheet/sheet_report.h"
+#include "printsheet/sheet_report_design.h"
 #include "sheet_fixture.h"
 
 namespace kalimbra {
@@ -30,7 +30,7 @@ private slots:
     void withoutPrintersPrintSaysSoEveryTime() {
         BarSeries main;
         addSampleBars(main);
-        TQuickReportImage report(&main, frenchSettings());
+        SheetReport report(&main, frenchSettings());
         const PrintTraceCounter traces;
         QCOMPARE(printAndWait(report, sampleSheet()),
                  QStringLiteral("Aucune imprimante installée"));
@@ -43,7 +43,7 @@ private slots:
 
     void theDocumentIsOneA4PortraitPageFromThePapersCorner() {
         BarSeries main;
-        TQuickReportImage report(&main, frenchSettings());
+        SheetReport report(&main, frenchSettings());
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("sheet.pdf"));
         QVERIFY(writeSheetPdf(contentFor(report, sampleSheet()), pdf));

@@ -18,7 +18,7 @@
 #include <memory>
 #include <mutex>
 
-#include "printsheet/impression.h"
+#include "printsheet/sheet_report.h"
 
 namespace kalimbra::testing {
 
@@ -81,7 +81,7 @@ inline int jobsTakenByTheScheduler() {
 
 // Prints `sheet` and waits until that print has ended; the message of a
 // failed print, empty when it succeeded.
-inline QString printAndWait(TQuickReportImage& report, const PatientSheet& sheet = {},
+inline QString printAndWait(SheetReport& report, const PatientSheet& sheet = {},
                             int timeoutMs = 60000) {
     const auto failure = std::make_shared<QString>();
     report.print(sheet, [failure](const QString& message) { *failure = message; });

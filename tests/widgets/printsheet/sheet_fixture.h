@@ -27,9 +27,9 @@
 #include "assessment/patient_field.h"
 #include "chart/bar_series.h"
 #include "components/texts/regional_settings.h"
-#include "printsheet/impression.h"
-#include "printsheet/impression_design.h"
 #include "printsheet/sheet_document.h"
+#include "printsheet/sheet_report.h"
+#include "printsheet/sheet_report_design.h"
 #include "tests/widgets/support/regional_fixtures.h"
 
 namespace kalimbra::testing {
@@ -71,7 +71,7 @@ inline PatientSheet sampleSheet(std::optional<PatientField> field = {}, const QS
 }
 
 // What `report` prints for `texts`: its own chart, in its own style.
-inline SheetContent contentFor(const TQuickReportImage& report, const PatientSheet& texts) {
+inline SheetContent contentFor(const SheetReport& report, const PatientSheet& texts) {
     SheetContent content = report.content();
     content.texts = texts;
     return content;

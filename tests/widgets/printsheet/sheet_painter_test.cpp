@@ -7,9 +7,9 @@
 #include <QTest>
 
 #include "components/design/design_font.h"
-#include "printsheet/impression.h"
-#include "printsheet/impression_design.h"
 #include "printsheet/sheet_painter.h"
+#include "printsheet/sheet_report.h"
+#include "printsheet/sheet_report_design.h"
 #include "sheet_fixture.h"
 #include "tests/widgets/support/windows_print_check.h"
 
@@ -71,7 +71,7 @@ private slots:
     void initTestCase() {
         kalimbra::installFontSubstitutions();
         QVERIFY(m_dir.isValid());
-        m_report = std::make_unique<TQuickReportImage>(&m_main, frenchSettings());
+        m_report = std::make_unique<SheetReport>(&m_main, frenchSettings());
         addSampleBars(m_main);
         const QString pdf = m_dir.filePath(QStringLiteral("sample.pdf"));
         QVERIFY(writeSheetPdf(sampleContent(), pdf));
@@ -145,7 +145,7 @@ private slots:
     void theChartMarksFollowTheRegionalSeparators() {
         BarSeries main;
         main.add(1234.5, QStringLiteral("ACTUEL"), QColor(126, 93, 126));
-        TQuickReportImage report(&main, americanSettings());
+        SheetReport report(&main, americanSettings());
         const QString pdf = m_dir.filePath(QStringLiteral("american.pdf"));
         QVERIFY(writeSheetPdf(report.content(), pdf));
         QStringList inChart;
@@ -181,7 +181,7 @@ private slots:
         QFETCH(QString, value);
         QFETCH(QString, printed);
         BarSeries main;
-        TQuickReportImage report(&main, frenchSettings());
+        SheetReport report(&main, frenchSettings());
         const QString pdf = m_dir.filePath(box + QStringLiteral(".pdf"));
         QVERIFY(writeSheetPdf(contentFor(report, sampleSheet(field, value)), pdf));
         const QList<PdfWord> words = pdfWords(pdf);
@@ -236,7 +236,7 @@ private slots:
 
     void withoutBarsTheChartPrintsNoBarAndNoMark() {
         BarSeries main;
-        TQuickReportImage report(&main, frenchSettings());
+        SheetReport report(&main, frenchSettings());
         const QImage image = renderImage(report.content(), 300);
         const QRectF chart = findReportElement("QRChart1")->box;
         QCOMPARE(countColour(image, chart, 300, qRgb(255, 255, 128)), 0);
@@ -329,7 +329,7 @@ private:
 
     QTemporaryDir m_dir;
     BarSeries m_main;
-    std::unique_ptr<TQuickReportImage> m_report;
+    std::unique_ptr<SheetReport> m_report;
     PdfInfo m_info;
     QList<PdfWord> m_words;
     QHash<int, QImage> m_images;

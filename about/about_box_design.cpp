@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 KALIMBRA contributors
 
-#include "about/propos_design.h"
+#include "about/about_box_design.h"
 
 namespace kalimbra {
 

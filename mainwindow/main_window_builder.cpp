@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 KALIMBRA contributors
 
-#include "mainwindow/principal_builder.h"
+#include "mainwindow/main_window_builder.h"
 
 #include "chart/chart_widget.h"
-#include "mainwindow/principal_design.h"
+#include "mainwindow/main_window_design.h"
 #include "mainwindow/summary_field.h"
 
 namespace kalimbra {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 KALIMBRA contributors
 
-#include "mainwindow/principal.h"
+#include "mainwindow/main_window.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -33,8 +33,8 @@
 #include "components/window/shaped_window.h"
 #include "components/window/window_shape.h"
 #include "kalimbra_version.h"
-#include "mainwindow/principal_builder.h"
-#include "mainwindow/principal_design.h"
+#include "mainwindow/main_window_builder.h"
+#include "mainwindow/main_window_design.h"
 #include "mainwindow/summary_field.h"
 
 namespace kalimbra {
@@ -100,72 +100,72 @@ QString sheetText(const QWidget* control) {
 
 }  // namespace
 
-TForm1::TForm1(const RegionalSettings& settings, QDate today, QWidget* parent)
+MainWindow::MainWindow(const RegionalSettings& settings, QDate today, QWidget* parent)
     : QWidget(parent, Qt::Window), m_settings(settings) {
     setObjectName(QStringLiteral("Form1"));
     // The desktop shows the application title; the caption is never displayed.
     setWindowTitle(applicationTitle());
     setWindowIcon(pictureIcon(kIcon, kFirstIconSize));
     setFixedSize(kMainWindowSize);
-    m_series1.setObjectName(QStringLiteral("Series1"));
-    m_design = buildMainWindowDesign(this, settings, &m_series1);
+    m_bars.setObjectName(QStringLiteral("Series1"));
+    m_design = buildMainWindowDesign(this, settings, &m_bars);
 
-    m_edit3 = fieldControl<FlatLineEdit>(PatientField::Name);
-    m_edit4 = fieldControl<FlatLineEdit>(PatientField::FirstName);
-    m_maskEdit1 = fieldControl<DateMaskEdit>(PatientField::BirthDate);
-    m_maskEdit2 = fieldControl<DateMaskEdit>(PatientField::ExamDate);
-    m_flatComboBox1 = fieldControl<FlatComboBox>(PatientField::Sex);
-    m_edit2 = fieldControl<SpinField>(PatientField::Height);
-    m_edit5 = fieldControl<SpinField>(PatientField::Weight);
-    m_flatEdit1 = fieldControl<FlatLineEdit>(PatientField::IdealWeight);
-    m_flatEdit = fieldControl<FlatLineEdit>(PatientField::Difference);
-    m_edit12 = fieldControl<FlatLineEdit>(PatientField::Ratio);
-    m_chart1 = control<ChartWidget>("Chart1");
-    m_richEdit1 = control<SummaryField>("RichEdit1");
+    m_name = fieldControl<FlatLineEdit>(PatientField::Name);
+    m_firstName = fieldControl<FlatLineEdit>(PatientField::FirstName);
+    m_birthDate = fieldControl<DateMaskEdit>(PatientField::BirthDate);
+    m_examDate = fieldControl<DateMaskEdit>(PatientField::ExamDate);
+    m_sex = fieldControl<FlatComboBox>(PatientField::Sex);
+    m_height = fieldControl<SpinField>(PatientField::Height);
+    m_weight = fieldControl<SpinField>(PatientField::Weight);
+    m_idealWeight = fieldControl<FlatLineEdit>(PatientField::IdealWeight);
+    m_difference = fieldControl<FlatLineEdit>(PatientField::Difference);
+    m_ratio = fieldControl<FlatLineEdit>(PatientField::Ratio);
+    m_chart = control<ChartWidget>("Chart1");
+    m_summary = control<SummaryField>("RichEdit1");
 
-    ChartStyle style = m_chart1->chartStyle();
+    ChartStyle style = m_chart->chartStyle();
     style.setSeparators(settings);
-    m_chart1->setChartStyle(style);
+    m_chart->setChartStyle(style);
 
     bindHandlers();
-    FormCreate(today);
-    m_chart1->setFocus();  // the window's active control
+    shapeAndSetStartingValues(today);
+    m_chart->setFocus();  // the window's active control
 }
 
 template <typename Control>
-Control* TForm1::control(const char* name) const {
+Control* MainWindow::control(const char* name) const {
     auto* found = qobject_cast<Control*>(m_design.control(name));
-    Q_ASSERT_X(found != nullptr, "TForm1", name);
+    Q_ASSERT_X(found != nullptr, "MainWindow", name);
     return found;
 }
 
-void TForm1::bindHandlers() {
-    const std::pair<const char*, void (TForm1::*)()> commands[] = {
-        {"Image5", &TForm1::Image5Click}, {"Image10", &TForm1::Image10Click},
-        {"Image9", &TForm1::Image9Click}, {"Image11", &TForm1::Image11Click},
-        {"Image7", &TForm1::Image7Click}, {"Image8", &TForm1::PopupMenu1Popup},
+void MainWindow::bindHandlers() {
+    const std::pair<const char*, void (MainWindow::*)()> commands[] = {
+        {"Image5", &MainWindow::newPatient},  {"Image10", &MainWindow::compute},
+        {"Image9", &MainWindow::copySummary}, {"Image11", &MainWindow::printSheet},
+        {"Image7", &MainWindow::showAbout},   {"Image8", &MainWindow::askToQuit},
     };
     for (const auto& [picture, handler] : commands) {
         connect(control<PictureButton>(picture), &PictureButton::clicked, this, handler);
         bindKeys(keysOf(picture), handler);
     }
-    connect(m_edit3, &QLineEdit::textChanged, this, &TForm1::setChartTitle);
-    connect(m_edit4, &QLineEdit::textChanged, this, &TForm1::setChartTitle);
-    connect(m_chart1, &ChartWidget::mousePressed, this, &TForm1::Chart1MouseDown);
-    m_chart1->installEventFilter(this);
+    connect(m_name, &QLineEdit::textChanged, this, &MainWindow::setChartTitle);
+    connect(m_firstName, &QLineEdit::textChanged, this, &MainWindow::setChartTitle);
+    connect(m_chart, &ChartWidget::mousePressed, this, &MainWindow::passChartPressAsClick);
+    m_chart->installEventFilter(this);
 }
 
 // Window-wide keys: the shortcut map takes them before the focused field
 // sees them, and no line edit claims them as editing keys. Held down, a key
 // runs its command once, as a click does.
-void TForm1::bindKeys(std::span<const QKeyCombination> keys, void (TForm1::*handler)()) {
+void MainWindow::bindKeys(std::span<const QKeyCombination> keys, void (MainWindow::*handler)()) {
     auto* shortcut = new QShortcut(this);
     shortcut->setKeys(QList<QKeySequence>(keys.begin(), keys.end()));
     shortcut->setAutoRepeat(false);
     connect(shortcut, &QShortcut::activated, this, handler);
 }
 
-void TForm1::FormCreate(QDate today) {
+void MainWindow::shapeAndSetStartingValues(QDate today) {
     setWindowFlag(Qt::FramelessWindowHint);
     shapeWindow(
         this,
@@ -174,20 +174,20 @@ void TForm1::FormCreate(QDate today) {
     setChartTitle();
     // Written in the short date format, like the exam date, so that the date
     // separator of any settings finds its place in the field.
-    m_maskEdit1->setDateText(kSampleBirthDate.toString(m_settings.shortDateFormat));
-    m_maskEdit2->setDateText(today.toString(m_settings.shortDateFormat));
-    m_flatComboBox1->setCurrentIndex(0);
+    m_birthDate->setDateText(kSampleBirthDate.toString(m_settings.shortDateFormat));
+    m_examDate->setDateText(today.toString(m_settings.shortDateFormat));
+    m_sex->setCurrentIndex(0);
 }
 
 template <typename Control>
-Control* TForm1::fieldControl(PatientField field) const {
+Control* MainWindow::fieldControl(PatientField field) const {
     auto* found = qobject_cast<Control*>(
         m_design.control(mainWindowFieldControls()[static_cast<std::size_t>(field)].control));
-    Q_ASSERT_X(found != nullptr, "TForm1", "a field's control of another kind");
+    Q_ASSERT_X(found != nullptr, "MainWindow", "a field's control of another kind");
     return found;
 }
 
-PatientSheet TForm1::readSheet() const {
+PatientSheet MainWindow::readSheet() const {
     PatientSheet sheet;
     for (const PatientFieldDescription& field : patientFields()) {
         sheet.*field.text = sheetText(fieldControl<QWidget>(field.field)).toStdString();
@@ -195,45 +195,45 @@ PatientSheet TForm1::readSheet() const {
     return sheet;
 }
 
-QString TForm1::caption() const {
+QString MainWindow::caption() const {
     return kCaption;
 }
 
-BarSeries* TForm1::series() {
-    return &m_series1;
+BarSeries* MainWindow::bars() {
+    return &m_bars;
 }
 
-void TForm1::setAboutBox(AboutBoxMaker makeAboutBox) {
+void MainWindow::setAboutBox(AboutBoxMaker makeAboutBox) {
     m_makeAboutBox = std::move(makeAboutBox);
 }
 
-void TForm1::setReportForm(ReportForm* reportForm) {
+void MainWindow::setReportForm(ReportForm* reportForm) {
     m_reportForm = reportForm;
 }
 
-void TForm1::Image5Click() {
+void MainWindow::newPatient() {
     {
         // The focus comes here below; a screen reader told of the field's
         // change first would take it for the focus and never say its name.
         const QuietAccessibility quiet;
-        emptyField(m_edit3);
+        emptyField(m_name);
     }
-    emptyField(m_edit4);
-    m_maskEdit1->setDateText(QString());
-    m_flatComboBox1->clearSelection();
-    m_edit2->setText(kNewHeightText);
-    m_edit5->setText(kNewWeightText);
-    emptyField(m_flatEdit1);
-    emptyField(m_flatEdit);
-    emptyField(m_edit12);
-    m_richEdit1->setSummary(QString());
-    m_series1.clear();
-    m_edit3->setFocus();
+    emptyField(m_firstName);
+    m_birthDate->setDateText(QString());
+    m_sex->clearSelection();
+    m_height->setText(kNewHeightText);
+    m_weight->setText(kNewWeightText);
+    emptyField(m_idealWeight);
+    emptyField(m_difference);
+    emptyField(m_ratio);
+    m_summary->setSummary(QString());
+    m_bars.clear();
+    m_name->setFocus();
     setChartTitle();
     announceResults();
 }
 
-void TForm1::Image10Click() {
+void MainWindow::compute() {
     bool computed = false;
     guarded(this, [this, &computed] {
         PatientSheet sheet = readSheet();
@@ -243,7 +243,7 @@ void TForm1::Image10Click() {
         if (result.Figures) {
             showBars(result.CurrentWeight, result.Figures->IdealWeight);
         }
-        m_richEdit1->setSummary(fromUtf8(result.Summary));
+        m_summary->setSummary(fromUtf8(result.Summary));
         computed = true;
     });
     if (computed) {
@@ -253,9 +253,9 @@ void TForm1::Image10Click() {
 
 // The results as they stand, each under the name a screen reader gives its
 // field, for the screen readers listening; the focus stays where it was.
-void TForm1::announceResults() {
+void MainWindow::announceResults() {
     QStringList results;
-    for (const FlatLineEdit* result : {m_flatEdit1, m_flatEdit, m_edit12}) {
+    for (const FlatLineEdit* result : {m_idealWeight, m_difference, m_ratio}) {
         const QString text = result->text();
         results << result->accessibleName() + QStringLiteral(" : ") +
                        (text.isEmpty() ? QStringLiteral("vide") : text);
@@ -263,13 +263,13 @@ void TForm1::announceResults() {
     announceToScreenReaders(this, results.join(QStringLiteral(" ; ")));
 }
 
-void TForm1::Image9Click() {
+void MainWindow::copySummary() {
     if (askConfirmation(this, kCopyQuestion)) {
-        QGuiApplication::clipboard()->setText(m_richEdit1->summary());
+        QGuiApplication::clipboard()->setText(m_summary->summary());
     }
 }
 
-void TForm1::Image11Click() {
+void MainWindow::printSheet() {
     if (!askConfirmation(this, kPrintQuestion) || m_reportForm == nullptr) {
         return;
     }
@@ -278,7 +278,7 @@ void TForm1::Image11Click() {
                         [this](const QString& message) { showErrorBox(this, message); });
 }
 
-void TForm1::Image7Click() {
+void MainWindow::showAbout() {
     if (m_aboutBox == nullptr && m_makeAboutBox) {
         m_aboutBox = m_makeAboutBox();
     }
@@ -287,7 +287,7 @@ void TForm1::Image7Click() {
     }
 }
 
-void TForm1::showComputedTexts(const PatientSheet& sheet) {
+void MainWindow::showComputedTexts(const PatientSheet& sheet) {
     for (const PatientFieldDescription& field : patientFields()) {
         if (!field.computed) {
             continue;
@@ -300,42 +300,42 @@ void TForm1::showComputedTexts(const PatientSheet& sheet) {
     }
 }
 
-void TForm1::showBars(double currentWeight, double idealWeight) {
-    m_series1.clear();
-    addBar(m_series1, currentWeight, kCurrentWeightBar);
-    addBar(m_series1, idealWeight, kIdealWeightBar);
+void MainWindow::showBars(double currentWeight, double idealWeight) {
+    m_bars.clear();
+    addBar(m_bars, currentWeight, kCurrentWeightBar);
+    addBar(m_bars, idealWeight, kIdealWeightBar);
 }
 
-void TForm1::setChartTitle() {
-    m_chart1->setTitle(m_edit3->text() + QLatin1Char(' ') + m_edit4->text());
+void MainWindow::setChartTitle() {
+    m_chart->setTitle(m_name->text() + QLatin1Char(' ') + m_firstName->text());
 }
 
-bool TForm1::event(QEvent* event) {
+bool MainWindow::event(QEvent* event) {
     const bool handled = QWidget::event(event);
     if (event->type() == QEvent::WindowActivate && !m_activatedOnce) {
         m_activatedOnce = true;
-        Image10Click();
+        compute();
     }
     return handled;
 }
 
-bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     // The chart repaints with the first Compute's bars in the window's first
     // paint; the trace follows once that paint has ended.
-    if (watched == m_chart1 && event->type() == QEvent::Paint && m_activatedOnce) {
-        m_chart1->removeEventFilter(this);
+    if (watched == m_chart && event->type() == QEvent::Paint && m_activatedOnce) {
+        m_chart->removeEventFilter(this);
         QTimer::singleShot(0, this, &traceStartupDone);
         QTimer::singleShot(0, this, [this] { setWindowIcon(pictureIcon(kIcon, kIconSizes)); });
     }
     return QWidget::eventFilter(watched, event);
 }
 
-void TForm1::contextMenuEvent(QContextMenuEvent* event) {
+void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
     event->accept();
-    PopupMenu1Popup();
+    askToQuit();
 }
 
-void TForm1::PopupMenu1Popup() {
+void MainWindow::askToQuit() {
     if (askConfirmation(this, kQuitQuestion)) {
         QCoreApplication::quit();
     }
@@ -343,14 +343,14 @@ void TForm1::PopupMenu1Popup() {
 
 // Any button pressed on the chart becomes one left click on what lies under
 // the pointer, once the press has been handled, inside the application only.
-void TForm1::Chart1MouseDown() {
+void MainWindow::passChartPressAsClick() {
     if (m_injectingClick) {
         return;
     }
-    QMetaObject::invokeMethod(this, &TForm1::injectClickUnderPointer, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, &MainWindow::injectClickUnderPointer, Qt::QueuedConnection);
 }
 
-void TForm1::injectClickUnderPointer() {
+void MainWindow::injectClickUnderPointer() {
     const QPoint global = QCursor::pos();
     QWidget* target = QApplication::widgetAt(global);
     const QWidget* modal = QApplication::activeModalWidget();

@@ -12,8 +12,8 @@
 #include "components/labels/shadow_label.h"
 #include "components/window/window_shape.h"
 #include "kalimbra_version.h"
-#include "mainwindow/principal.h"
-#include "mainwindow/principal_design.h"
+#include "mainwindow/main_window.h"
+#include "mainwindow/main_window_design.h"
 #include "mainwindow/summary_field.h"
 #include "tests/widgets/support/built_control.h"
 #include "tests/widgets/support/regional_fixtures.h"
@@ -45,11 +45,13 @@ void field(const char* name, QColor flat, QColor focused, bool readOnly) {
 
 // Walks the design table and checks the built window against every row; then
 // checks it against the design's own rows, written out here.
-class DesignTest : public QObject {
+class MainWindowDesignTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { m_form = std::make_unique<TForm1>(testing::frenchSettings(), QDate(2024, 3, 5)); }
+    void init() {
+        m_form = std::make_unique<MainWindow>(testing::frenchSettings(), QDate(2024, 3, 5));
+    }
     void cleanup() { m_form.reset(); }
 
     void everyControlStandsAtItsBoxWithItsFont_data() { rows(); }
@@ -262,10 +264,10 @@ private:
         }
     }
 
-    std::unique_ptr<TForm1> m_form;
+    std::unique_ptr<MainWindow> m_form;
 };
 
 }  // namespace kalimbra
 
-QTEST_MAIN(kalimbra::DesignTest)
-#include "design_test.moc"
+QTEST_MAIN(kalimbra::MainWindowDesignTest)
+#include "main_window_design_test.moc"

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 KALIMBRA contributors
 
-// The main window TForm1: the patient's fields, the results, the weight chart,
-// the command pictures and the hidden summary. Its handlers keep the names of
-// the window's design.
+// The main window: the patient's fields, the results, the weight chart, the
+// command pictures and the hidden summary, and the six commands. Its controls
+// keep the design's object names (main_window_design.h), by which the design
+// table, the accessibility tree and the tests find them.
 #pragma once
 
 #include <QDate>
@@ -30,13 +31,13 @@ class FlatLineEdit;
 class SpinField;
 class SummaryField;
 
-class TForm1 : public QWidget {
+class MainWindow : public QWidget {
     Q_OBJECT
 
 public:
-    // Builds the window from its design and runs FormCreate; `today` is the
+    // Builds the window from its design and runs shapeAndSetStartingValues; `today` is the
     // examination date.
-    TForm1(const RegionalSettings& settings, QDate today, QWidget* parent = nullptr);
+    MainWindow(const RegionalSettings& settings, QDate today, QWidget* parent = nullptr);
 
     // Makes the about box that the About command shows, at its first opening;
     // the box must live as long as the window.
@@ -51,15 +52,15 @@ public:
 
     // The texts of the ten fields, as the sheet holds them.
     PatientSheet readSheet() const;
-    BarSeries* series();
+    BarSeries* bars();
 
     // The commands, each bound to its picture's click.
-    void Image5Click();      // New
-    void Image10Click();     // Compute, also run by the first activation
-    void Image9Click();      // Copy
-    void Image11Click();     // Print
-    void Image7Click();      // About
-    void PopupMenu1Popup();  // Quit, also the window's context menu
+    void newPatient();   // New
+    void compute();      // Compute, also run by the first activation
+    void copySummary();  // Copy
+    void printSheet();   // Print
+    void showAbout();    // About
+    void askToQuit();    // Quit, also the window's context menu
 
 protected:
     bool event(QEvent* event) override;
@@ -70,9 +71,10 @@ private:
     template <typename Control>
     Control* control(const char* name) const;
 
-    void FormCreate(QDate today);  // the creation event: shape, chart title, dates, sex
+    void shapeAndSetStartingValues(
+        QDate today);  // the creation event: shape, chart title, dates, sex
     void bindHandlers();
-    void bindKeys(std::span<const QKeyCombination> keys, void (TForm1::*handler)());
+    void bindKeys(std::span<const QKeyCombination> keys, void (MainWindow::*handler)());
     template <typename Control>
     Control* fieldControl(PatientField field) const;
     void showComputedTexts(const PatientSheet& sheet);
@@ -80,7 +82,7 @@ private:
     // The chart's two bars, in place of what it showed.
     void showBars(double currentWeight, double idealWeight);
     void setChartTitle();
-    void Chart1MouseDown();  // a press on the chart becomes a click under the pointer
+    void passChartPressAsClick();  // a press on the chart becomes a click under the pointer
     void injectClickUnderPointer();
 
     RegionalSettings m_settings;
@@ -88,22 +90,22 @@ private:
     AboutBoxMaker m_makeAboutBox;
     QDialog* m_aboutBox = nullptr;
     ReportForm* m_reportForm = nullptr;
-    BarSeries m_series1;  // the chart's bars: current and ideal weight
+    BarSeries m_bars;  // the chart's bars: current and ideal weight
     bool m_activatedOnce = false;
     bool m_injectingClick = false;
 
-    FlatLineEdit* m_edit3;          // name
-    FlatLineEdit* m_edit4;          // first name
-    DateMaskEdit* m_maskEdit1;      // date of birth
-    DateMaskEdit* m_maskEdit2;      // date of the examination
-    FlatComboBox* m_flatComboBox1;  // sex
-    SpinField* m_edit2;             // height in cm
-    SpinField* m_edit5;             // current weight in kg
-    FlatLineEdit* m_flatEdit1;      // ideal weight in kg
-    FlatLineEdit* m_flatEdit;       // weight difference in kg
-    FlatLineEdit* m_edit12;         // ratio of current to ideal weight
-    ChartWidget* m_chart1;          // the weight chart
-    SummaryField* m_richEdit1;      // the hidden summary that Copy puts on the clipboard
+    FlatLineEdit* m_name;         // name
+    FlatLineEdit* m_firstName;    // first name
+    DateMaskEdit* m_birthDate;    // date of birth
+    DateMaskEdit* m_examDate;     // date of the examination
+    FlatComboBox* m_sex;          // sex
+    SpinField* m_height;          // height in cm
+    SpinField* m_weight;          // current weight in kg
+    FlatLineEdit* m_idealWeight;  // ideal weight in kg
+    FlatLineEdit* m_difference;   // weight difference in kg
+    FlatLineEdit* m_ratio;        // ratio of current to ideal weight
+    ChartWidget* m_chart;         // the weight chart
+    SummaryField* m_summary;      // the hidden summary that Copy puts on the clipboard
 };
 
 }  // namespace kalimbra

@@ -15,7 +15,7 @@
 #include "components/fields/flat_combo_box.h"
 #include "components/fields/flat_line_edit.h"
 #include "components/fields/spin_field.h"
-#include "mainwindow/principal.h"
+#include "mainwindow/main_window.h"
 #include "mainwindow/summary_field.h"
 #include "tests/widgets/support/modal_answer.h"
 #include "tests/widgets/support/regional_fixtures.h"
@@ -49,11 +49,11 @@ protected:
 
 }  // namespace
 
-class Form1Test : public QObject {
+class MainWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { m_form = std::make_unique<TForm1>(testing::frenchSettings(), kExamDate); }
+    void init() { m_form = std::make_unique<MainWindow>(testing::frenchSettings(), kExamDate); }
     void cleanup() { m_form.reset(); }
 
     void creationFillsTheSamplePatient() {
@@ -67,11 +67,11 @@ private slots:
         QCOMPARE(field("Edit5")->text(), QStringLiteral("81,8"));
         QCOMPARE(chart()->title(), QStringLiteral("BOULIMIC Maxime"));
         QCOMPARE(field("FlatEdit1")->text(), QString());
-        QCOMPARE(m_form->series()->points().size(), 0);
+        QCOMPARE(m_form->bars()->points().size(), 0);
     }
 
     void examDateFollowsTheShortDateFormat() {
-        TForm1 form(american(), kExamDate);
+        MainWindow form(american(), kExamDate);
         auto* examDate = form.findChild<DateMaskEdit*>("MaskEdit2");
         QCOMPARE(examDate->displayText(), QStringLiteral("_3/_5/24"));
         QCOMPARE(examDate->dateText(), QStringLiteral(" 3/ 5/24"));
@@ -101,7 +101,7 @@ private slots:
         QFETCH(QLocale, locale);
         QFETCH(QString, shown);
         QFETCH(QString, read);
-        TForm1 form(RegionalSettings::fromLocale(locale), kExamDate);
+        MainWindow form(RegionalSettings::fromLocale(locale), kExamDate);
         auto* birthDate = form.findChild<DateMaskEdit*>("MaskEdit1");
         QCOMPARE(birthDate->displayText(), shown);
         QCOMPARE(birthDate->dateText(), read);
@@ -120,7 +120,7 @@ private slots:
                            "Taille : 167 cm\r\nPoids actuel : 81,8 kg\r\n"
                            "Poids idéal : 62,75 kg\r\nPoids différentiel : 19,05 kg\r\n"
                            "Rapport : 1,30358565737052"));
-        const QList<BarPoint> bars = m_form->series()->points();
+        const QList<BarPoint> bars = m_form->bars()->points();
         QCOMPARE(bars.size(), 2);
         QCOMPARE(bars[0], (BarPoint{0, 81.8, "ACTUEL", QColor(126, 93, 126)}));
         QCOMPARE(bars[1], (BarPoint{1, 62.75, "IDEAL", QColor(255, 128, 0)}));
@@ -173,7 +173,7 @@ private slots:
         QCOMPARE(field("Edit12")->text(), ratio);
         QVERIFY(!field("Edit2")->text().isEmpty());
         QVERIFY(summary().contains("Poids idéal : " + ideal + " kg"));
-        QCOMPARE(m_form->series()->points().size(), 2);
+        QCOMPARE(m_form->bars()->points().size(), 2);
     }
 
     void withoutASexOnlyTheSummaryChanges() {
@@ -182,7 +182,7 @@ private slots:
         field("Edit5")->setText("90");
         clickCompute();
         QCOMPARE(field("FlatEdit")->text(), QStringLiteral("19,05"));
-        QCOMPARE(m_form->series()->points()[0].value, 81.8);
+        QCOMPARE(m_form->bars()->points()[0].value, 81.8);
         QVERIFY(summary().contains("Sexe : \r\n"));
         QVERIFY(summary().contains("Poids actuel : 90 kg"));
     }
@@ -215,7 +215,7 @@ private slots:
         QFETCH(QString, message);
         QFETCH(QString, weightAfter);
         if (americanSettings) {
-            m_form = std::make_unique<TForm1>(american(), kExamDate);
+            m_form = std::make_unique<MainWindow>(american(), kExamDate);
         }
         clickCompute();
         const QString idealBefore = field("FlatEdit1")->text();
@@ -335,7 +335,7 @@ private:
     ChartWidget* chart() const { return m_form->findChild<ChartWidget*>("Chart1"); }
     QString summary() const { return m_form->findChild<SummaryField*>("RichEdit1")->summary(); }
 
-    void clickCompute() { m_form->Image10Click(); }
+    void clickCompute() { m_form->compute(); }
 
     // Replaces a field's whole text with a paste of `text`.
     static void paste(QLineEdit* edit, const QString& text) {
@@ -351,10 +351,10 @@ private:
         QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
     }
 
-    std::unique_ptr<TForm1> m_form;
+    std::unique_ptr<MainWindow> m_form;
 };
 
 }  // namespace kalimbra
 
-QTEST_MAIN(kalimbra::Form1Test)
-#include "form1_test.moc"
+QTEST_MAIN(kalimbra::MainWindowTest)
+#include "main_window_test.moc"

@@ -7,8 +7,8 @@
 #include <cstring>
 #include <vector>
 
-#include "printsheet/impression_design.h"
 #include "printsheet/sheet_painter.h"
+#include "printsheet/sheet_report_design.h"
 #include "printsheet/text_fitting.h"
 
 namespace kalimbra {
@@ -97,7 +97,7 @@ TEST(ReportDesign, FixedTextsFitTheirBoxesWhole) {
     }
 }
 
-// The boxes Image11Click fills, top to bottom, with their widths in pixels.
+// The boxes printSheet fills, top to bottom, with their widths in pixels.
 TEST(ReportDesign, TheTenValueBoxesStandInTheirRows) {
     const std::pair<const char*, int> expected[] = {
         {"QRLabel2", 201}, {"QRLabel3", 201}, {"QRLabel6", 153}, {"QRLabel4", 201},

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 KALIMBRA contributors
 
-#include "mainwindow/principal_design.h"
+#include "mainwindow/main_window_design.h"
 
 #include <iterator>
 

@@ -8,8 +8,8 @@
 #include <QScreen>
 #include <QTest>
 
-#include "about/propos.h"
-#include "about/propos_design.h"
+#include "about/about_box.h"
+#include "about/about_box_design.h"
 #include "components/design/design_font.h"
 #include "components/fader/text_fader.h"
 #include "components/labels/link_label.h"
@@ -39,12 +39,12 @@ void designed(const char* name, QRect box, const char* family = nullptr, int pix
 
 // Walks the about box's design table and checks the built box against it;
 // then checks it against the design's own rows, written out here.
-class ProposDesignTest : public QObject {
+class AboutBoxDesignTest : public QObject {
     Q_OBJECT
 
 private slots:
     void initTestCase() { kalimbra::installFontSubstitutions(); }
-    void init() { m_box = std::make_unique<TProposForm>(); }
+    void init() { m_box = std::make_unique<AboutBox>(); }
     void cleanup() { m_box.reset(); }
 
     void everyControlStandsAtItsBoxWithItsFont_data() { rows(); }
@@ -278,10 +278,10 @@ private:
         }
     }
 
-    std::unique_ptr<TProposForm> m_box;
+    std::unique_ptr<AboutBox> m_box;
 };
 
 }  // namespace kalimbra
 
-QTEST_MAIN(kalimbra::ProposDesignTest)
-#include "propos_design_test.moc"
+QTEST_MAIN(kalimbra::AboutBoxDesignTest)
+#include "about_box_design_test.moc"

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 KALIMBRA contributors
 
-// Unit Propos: the about box TProposForm, the borderless credits window that
-// the About command shows modally. It may use the components.
+// The about box: the borderless credits window that the About command shows
+// modally. It may use the components.
 //
-// The box is built from its design table (propos_design.h), cut to a rounded
+// The box is built from its design table (about_box_design.h), cut to a rounded
 // shape, and closes only on a context-menu request, with the cancel result;
 // it binds no key. Closing hides it: it lives as long as its owner.
 #pragma once
@@ -16,19 +16,19 @@
 
 namespace kalimbra {
 
-class TProposForm : public QDialog {
+class AboutBox : public QDialog {
     Q_OBJECT
 
 public:
-    explicit TProposForm(QWidget* parent = nullptr);
+    explicit AboutBox(QWidget* parent = nullptr);
     // The fading line's cycle starts now, by `clock`.
-    TProposForm(TextFader::Clock clock, QWidget* parent);
+    AboutBox(TextFader::Clock clock, QWidget* parent);
     // The fading line's cycle started at `cycleStart` by `clock`: a box built
     // later shows the line its cycle has reached.
-    TProposForm(TextFader::Clock clock, std::int64_t cycleStart, QWidget* parent);
+    AboutBox(TextFader::Clock clock, std::int64_t cycleStart, QWidget* parent);
 
     // The context menu's popup: closes the box with the cancel result.
-    void PopupMenu1Popup();
+    void closeFromContextMenu();
 
     void setVisible(bool visible) override;
 
@@ -37,7 +37,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void FormCreate();  // the creation event: cuts the box to its rounded shape
+    void cutToShape();  // the creation event: cuts the box to its rounded shape
     void centreOnScreen();
 };
 

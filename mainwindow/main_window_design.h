@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 KALIMBRA contributors
 
-// Unit Principal: the main window TForm1, its design and its handlers. It may
-// use the components, the chart and the assessment.
+// The main window: its design, its builder and its commands. It may use the
+// components, the chart and the assessment.
 //
 // This header: the main window's design as one table of the shared design
 // vocabulary, every control with its kind, box, font, colours, text and

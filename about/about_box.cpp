@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 KALIMBRA contributors
 
-#include "about/propos.h"
+#include "about/about_box.h"
 
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QPalette>
 
-#include "about/propos_builder.h"
-#include "about/propos_design.h"
+#include "about/about_box_builder.h"
+#include "about/about_box_design.h"
 #include "components/pictures/svg_picture.h"
 #include "components/window/screen_follower.h"
 #include "components/window/shaped_window.h"
@@ -17,12 +17,11 @@
 
 namespace kalimbra {
 
-TProposForm::TProposForm(QWidget* parent) : TProposForm(TextFader::steadyClock(), parent) {}
+AboutBox::AboutBox(QWidget* parent) : AboutBox(TextFader::steadyClock(), parent) {}
 
-TProposForm::TProposForm(TextFader::Clock clock, QWidget* parent)
-    : TProposForm(clock, clock(), parent) {}
+AboutBox::AboutBox(TextFader::Clock clock, QWidget* parent) : AboutBox(clock, clock(), parent) {}
 
-TProposForm::TProposForm(TextFader::Clock clock, std::int64_t cycleStart, QWidget* parent)
+AboutBox::AboutBox(TextFader::Clock clock, std::int64_t cycleStart, QWidget* parent)
     : QDialog(parent, Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("ProposForm"));
     setWindowTitle(QStringLiteral(" A propos"));
@@ -33,10 +32,10 @@ TProposForm::TProposForm(TextFader::Clock clock, std::int64_t cycleStart, QWidge
     setPalette(buttonFace);
     buildAboutBoxDesign(this, clock, cycleStart);
     new ScreenFollower(this, parent);
-    FormCreate();
+    cutToShape();
 }
 
-void TProposForm::FormCreate() {
+void AboutBox::cutToShape() {
     const int left = kAboutShapeOrigin.x();
     const int top = kAboutShapeOrigin.y();
     shapeWindow(
@@ -45,32 +44,32 @@ void TProposForm::FormCreate() {
         findChild<SvgPicture*>(QStringLiteral("Image1"), Qt::FindDirectChildrenOnly));
 }
 
-void TProposForm::PopupMenu1Popup() {
+void AboutBox::closeFromContextMenu() {
     reject();
 }
 
 // Every opening places the box at the centre of the screen.
-void TProposForm::setVisible(bool visible) {
+void AboutBox::setVisible(bool visible) {
     if (visible && !isVisible()) {
         centreOnScreen();
     }
     QDialog::setVisible(visible);
 }
 
-void TProposForm::centreOnScreen() {
+void AboutBox::centreOnScreen() {
     const QWidget* owner = parentWidget();
     kalimbra::centreOnScreen(this, owner != nullptr ? owner->screen() : nullptr);
 }
 
 // The controls pass context-menu requests on, so every one within the shape
 // ends here.
-void TProposForm::contextMenuEvent(QContextMenuEvent* event) {
+void AboutBox::contextMenuEvent(QContextMenuEvent* event) {
     event->accept();
-    PopupMenu1Popup();
+    closeFromContextMenu();
 }
 
 // The box binds no key: Escape and Enter leave it open.
-void TProposForm::keyPressEvent(QKeyEvent* event) {
+void AboutBox::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
 }
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 KALIMBRA contributors
 
-#include "printsheet/impression.h"
+#include "printsheet/sheet_report.h"
 
 #include <utility>
 
@@ -10,28 +10,28 @@
 
 namespace kalimbra {
 
-TQuickReportImage::TQuickReportImage(BarSeries* mainSeries, const RegionalSettings& settings,
-                                     PrintTimeLimits limits, QObject* parent)
+SheetReport::SheetReport(BarSeries* mainSeries, const RegionalSettings& settings,
+                         PrintTimeLimits limits, QObject* parent)
     : QObject(parent),
-      m_link(mainSeries, &m_series1),
+      m_link(mainSeries, &m_bars),
       m_chartStyle(printedChartStyle(settings)),
       m_printJob(limits) {
-    connect(&m_printJob, &SheetPrintJob::finished, this, &TQuickReportImage::printEnded);
+    connect(&m_printJob, &SheetPrintJob::finished, this, &SheetReport::printEnded);
 }
 
-QString TQuickReportImage::valueText(PatientField field) const {
+QString SheetReport::valueText(PatientField field) const {
     return QString::fromStdString(m_texts.*patientFields()[static_cast<std::size_t>(field)].text);
 }
 
-const BarSeries& TQuickReportImage::series1() const {
-    return m_series1;
+const BarSeries& SheetReport::bars() const {
+    return m_bars;
 }
 
-SheetContent TQuickReportImage::content() const {
-    return {m_texts, m_series1.points(), m_chartStyle};
+SheetContent SheetReport::content() const {
+    return {m_texts, m_bars.points(), m_chartStyle};
 }
 
-void TQuickReportImage::print(const PatientSheet& sheet, PrintFailureHandler onFailure) {
+void SheetReport::print(const PatientSheet& sheet, PrintFailureHandler onFailure) {
     m_texts = sheet;
     if (m_printJob.isRunning()) {
         if (onFailure) {
@@ -43,11 +43,11 @@ void TQuickReportImage::print(const PatientSheet& sheet, PrintFailureHandler onF
     m_printJob.start(content());
 }
 
-bool TQuickReportImage::isPrinting() const {
+bool SheetReport::isPrinting() const {
     return m_printJob.isRunning();
 }
 
-void TQuickReportImage::printEnded(const PrintOutcome& outcome) {
+void SheetReport::printEnded(const PrintOutcome& outcome) {
     const PrintFailureHandler onFailure = std::exchange(m_onFailure, {});
     if (outcome.result == PrintOutcome::Result::Failed && onFailure) {
         onFailure(outcome.message);

@@ -3,7 +3,7 @@
 
 #include <QTest>
 
-#include "printsheet/impression.h"
+#include "printsheet/sheet_report.h"
 #include "sheet_fixture.h"
 
 namespace kalimbra {
@@ -12,7 +12,7 @@ using namespace kalimbra::testing;
 
 // The report form's own series follows the main series, and its value boxes
 // keep the texts of the last Print.
-class ReportFormTest : public QObject {
+class SheetReportTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -22,17 +22,17 @@ private slots:
     void theReportSeriesTakesTheMainSeriesPointsWhenCreated() {
         BarSeries main;
         addSampleBars(main);
-        TQuickReportImage report(&main, frenchSettings());
-        QCOMPARE(report.series1().points(), main.points());
+        SheetReport report(&main, frenchSettings());
+        QCOMPARE(report.bars().points(), main.points());
         QCOMPARE(report.content().bars, main.points());
     }
 
     void everyClearingAndAddedPointIsMirrored() {
         BarSeries main;
         addSampleBars(main);
-        TQuickReportImage report(&main, frenchSettings());
+        SheetReport report(&main, frenchSettings());
         main.clear();
-        QVERIFY(report.series1().points().isEmpty());
+        QVERIFY(report.bars().points().isEmpty());
         main.add(0, QStringLiteral("ACTUEL"), QColor(126, 93, 126));
         main.add(-62.5, QStringLiteral("IDEAL"), QColor(255, 128, 0));
         main.addPoint({7, 3.25, QStringLiteral("AUTRE"), QColor()});
@@ -41,7 +41,7 @@ private slots:
             {1, -62.5, QStringLiteral("IDEAL"), QColor(255, 128, 0)},
             {7, 3.25, QStringLiteral("AUTRE"), QColor()},
         };
-        QCOMPARE(report.series1().points(), expected);
+        QCOMPARE(report.bars().points(), expected);
         QCOMPARE(report.content().bars, expected);
     }
 
@@ -49,7 +49,7 @@ private slots:
     // boxes hold them until the next Print, whatever became of the print.
     void theValueBoxesHoldTheTextsOfTheLastPrint() {
         BarSeries main;
-        TQuickReportImage report(&main, frenchSettings());
+        SheetReport report(&main, frenchSettings());
         report.print(sampleSheet(), {});
         const PatientSheet later = sampleSheet(PatientField::Weight, QStringLiteral(" 90,5 "));
         report.print(later, {});
@@ -67,5 +67,5 @@ private slots:
 
 }  // namespace kalimbra
 
-QTEST_MAIN(kalimbra::ReportFormTest)
-#include "report_form_test.moc"
+QTEST_MAIN(kalimbra::SheetReportTest)
+#include "sheet_report_test.moc"

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 KALIMBRA contributors
 
-#include "about/propos_builder.h"
+#include "about/about_box_builder.h"
 
-#include "about/propos_design.h"
+#include "about/about_box_design.h"
 #include "components/design/design_builder.h"
 
 namespace kalimbra {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 KALIMBRA contributors
 
-#include "printsheet/impression_design.h"
+#include "printsheet/sheet_report_design.h"
 
 #include <cstring>
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 KALIMBRA contributors
 
-// Unit Impression: the report form TQuickReportImage, the one-page A4 sheet
-// that the Print command fills and prints on the default printer. It is never
-// shown. It may use the components and the chart.
+// The printed sheet: its report, the one-page A4 sheet that the Print
+// command fills and prints on the default printer. It is never shown. It may
+// use the components and the chart.
 #pragma once
 
 #include <QObject>
@@ -20,13 +20,13 @@
 
 namespace kalimbra {
 
-class TQuickReportImage : public QObject, public ReportForm {
+class SheetReport : public QObject, public ReportForm {
     Q_OBJECT
 
 public:
     // The report's own series follows `mainSeries` from now on.
-    TQuickReportImage(BarSeries* mainSeries, const RegionalSettings& settings,
-                      PrintTimeLimits limits = {}, QObject* parent = nullptr);
+    SheetReport(BarSeries* mainSeries, const RegionalSettings& settings,
+                PrintTimeLimits limits = {}, QObject* parent = nullptr);
 
     // The texts are taken also while a print of the sheet is under way, which
     // then prints nothing more and tells `onFailure` so at once. The sheet
@@ -37,14 +37,14 @@ public:
 
     // The text the value box of `field` holds: that of the last Print.
     QString valueText(PatientField field) const;
-    const BarSeries& series1() const;
+    const BarSeries& bars() const;
     // What the next sheet prints.
     SheetContent content() const;
 
 private:
     void printEnded(const PrintOutcome& outcome);
 
-    BarSeries m_series1;
+    BarSeries m_bars;
     SeriesLink m_link;
     ChartStyle m_chartStyle;
     PatientSheet m_texts;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 KALIMBRA contributors
 
-// Unit Impression: the printed sheet's design.
+// The printed sheet: the printed sheet's design.
 //
 // This header: the sheet as one table in millimetres from the top-left corner
 // of the A4 page (x to the right, y downwards): every element of the content

@@ -12,7 +12,7 @@
 #include <QWindow>
 #include <functional>
 
-#include "about/propos.h"
+#include "about/about_box.h"
 #include "components/design/design_font.h"
 #include "components/labels/link_label.h"
 #include "tests/widgets/support/modal_answer.h"
@@ -30,7 +30,7 @@ constexpr int kStillOpen = 42;
 
 // Runs the box modally; `act` runs once it shows. The box is ended with
 // kStillOpen shortly after, if it is still open by then.
-int runModally(TProposForm* box, std::function<void()> act) {
+int runModally(AboutBox* box, std::function<void()> act) {
     whenModalShows([box, act = std::move(act)](QWidget*) {
         act();
         QTimer::singleShot(100, box, [box] {
@@ -44,14 +44,14 @@ int runModally(TProposForm* box, std::function<void()> act) {
 
 }  // namespace
 
-class ProposInteractionTest : public QObject {
+class AboutBoxInteractionTest : public QObject {
     Q_OBJECT
 
 private slots:
     void initTestCase() { kalimbra::installFontSubstitutions(); }
     void init() {
         m_opened.urls.clear();
-        m_box = std::make_unique<TProposForm>();
+        m_box = std::make_unique<AboutBox>();
     }
     void cleanup() { m_box.reset(); }
 
@@ -79,7 +79,7 @@ private slots:
         QWidget* target = m_box->childAt(point);
         QVERIFY(target != nullptr);
         QCOMPARE(target->objectName(), control);
-        QPointer<TProposForm> alive(m_box.get());
+        QPointer<AboutBox> alive(m_box.get());
 
         const int result = runModally(m_box.get(), [&] {
             QTest::mouseClick(target, Qt::RightButton, {}, target->mapFrom(m_box.get(), point));
@@ -105,7 +105,7 @@ private slots:
     }
 
     void closeRequestOfTheWindowSystemRejects() {
-        QPointer<TProposForm> alive(m_box.get());
+        QPointer<AboutBox> alive(m_box.get());
         const int result = runModally(m_box.get(), [&] { m_box->windowHandle()->close(); });
         QCOMPARE(result, int(QDialog::Rejected));
         QVERIFY(m_box->isHidden());
@@ -205,10 +205,10 @@ private slots:
 private:
     testing::OpenedUrls m_opened{
         {QStringLiteral("mailto"), QStringLiteral("https"), QStringLiteral("http")}};
-    std::unique_ptr<TProposForm> m_box;
+    std::unique_ptr<AboutBox> m_box;
 };
 
 }  // namespace kalimbra
 
-QTEST_MAIN(kalimbra::ProposInteractionTest)
-#include "propos_interaction_test.moc"
+QTEST_MAIN(kalimbra::AboutBoxInteractionTest)
+#include "about_box_interaction_test.moc"
