@@ -15,9 +15,9 @@
 #include <QPainter>
 #include <QValidator>
 #include <algorithm>
-#include <limits>
 
 #include "components/quiet_accessibility.h"
+#include "components/texts/field_intake.h"
 #include "components/texts/first_line.h"
 
 namespace kalimbra {
@@ -158,27 +158,20 @@ void FlatLineEdit::rejectKey() {
 }
 
 QString FlatLineEdit::asEntered(const QString& text) const {
-    return isUpperCase() ? text.toUpper() : text;
+    return kalimbra::asEntered(text, isUpperCase());
 }
 
 qsizetype FlatLineEdit::room(qsizetype replaced) const {
-    if (!inputMask().isEmpty()) {
-        return std::numeric_limits<qsizetype>::max();
-    }
-    return std::max<qsizetype>(0, maxLength() - text().size() + replaced);
+    const qsizetype limit = inputMask().isEmpty() ? maxLength() : kNoLimit;
+    return roomFor(text().size(), limit, replaced);
 }
 
 QString FlatLineEdit::fitted(const QString& entered, qsizetype replaced) {
-    qsizetype kept = room(replaced);
-    if (entered.size() <= kept) {
-        return entered;
+    const Intake intake = kalimbra::fitted(entered, room(replaced));
+    if (intake.overflowed) {
+        rejectKey();
     }
-    rejectKey();
-    // Never half of a character that takes two.
-    if (kept > 0 && entered[kept - 1].isHighSurrogate()) {
-        --kept;
-    }
-    return entered.first(kept);
+    return intake.text;
 }
 
 void FlatLineEdit::insertPasted(const QString& line) {
