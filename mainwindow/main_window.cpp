@@ -3,15 +3,13 @@
 
 #include "mainwindow/main_window.h"
 
-#include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
-#include <QCursor>
+#include <QCoreApplication>
 #include <QDialog>
-#include <QMouseEvent>
+#include <QGuiApplication>
 #include <QScopeGuard>
 #include <QShortcut>
-#include <QTimer>
 #include <cstring>
 
 #include "assessment/compute.h"
@@ -33,6 +31,8 @@
 #include "components/window/shaped_window.h"
 #include "components/window/window_shape.h"
 #include "kalimbra_version.h"
+#include "mainwindow/after_next_paint.h"
+#include "mainwindow/click_through.h"
 #include "mainwindow/main_window_builder.h"
 #include "mainwindow/main_window_design.h"
 #include "mainwindow/summary_field.h"
@@ -151,8 +151,7 @@ void MainWindow::bindHandlers() {
     }
     connect(m_name, &QLineEdit::textChanged, this, &MainWindow::setChartTitle);
     connect(m_firstName, &QLineEdit::textChanged, this, &MainWindow::setChartTitle);
-    connect(m_chart, &ChartWidget::mousePressed, this, &MainWindow::passChartPressAsClick);
-    m_chart->installEventFilter(this);
+    new ClickThrough(m_chart, &ChartWidget::mousePressed, this);
 }
 
 // Window-wide keys: the shortcut map takes them before the focused field
@@ -315,19 +314,13 @@ bool MainWindow::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate && !m_activatedOnce) {
         m_activatedOnce = true;
         compute();
+        // The chart repaints with these bars in the window's first paint.
+        afterNextPaint(m_chart, [this] {
+            traceStartupDone();
+            setWindowIcon(pictureIcon(kIcon, kIconSizes));
+        });
     }
     return handled;
-}
-
-bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    // The chart repaints with the first Compute's bars in the window's first
-    // paint; the trace follows once that paint has ended.
-    if (watched == m_chart && event->type() == QEvent::Paint && m_activatedOnce) {
-        m_chart->removeEventFilter(this);
-        QTimer::singleShot(0, this, &traceStartupDone);
-        QTimer::singleShot(0, this, [this] { setWindowIcon(pictureIcon(kIcon, kIconSizes)); });
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
@@ -339,33 +332,6 @@ void MainWindow::askToQuit() {
     if (askConfirmation(this, kQuitQuestion)) {
         QCoreApplication::quit();
     }
-}
-
-// Any button pressed on the chart becomes one left click on what lies under
-// the pointer, once the press has been handled, inside the application only.
-void MainWindow::passChartPressAsClick() {
-    if (m_injectingClick) {
-        return;
-    }
-    QMetaObject::invokeMethod(this, &MainWindow::injectClickUnderPointer, Qt::QueuedConnection);
-}
-
-void MainWindow::injectClickUnderPointer() {
-    const QPoint global = QCursor::pos();
-    QWidget* target = QApplication::widgetAt(global);
-    const QWidget* modal = QApplication::activeModalWidget();
-    if (target == nullptr || (modal != nullptr && target->window() != modal)) {
-        return;
-    }
-    const QPointF local = target->mapFromGlobal(QPointF(global));
-    QMouseEvent press(QEvent::MouseButtonPress, local, QPointF(global), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
-    QMouseEvent release(QEvent::MouseButtonRelease, local, QPointF(global), Qt::LeftButton,
-                        Qt::NoButton, Qt::NoModifier);
-    m_injectingClick = true;
-    QApplication::sendEvent(target, &press);
-    QApplication::sendEvent(target, &release);
-    m_injectingClick = false;
 }
 
 }  // namespace kalimbra

@@ -64,15 +64,14 @@ public:
 
 protected:
     bool event(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     template <typename Control>
     Control* control(const char* name) const;
 
-    void shapeAndSetStartingValues(
-        QDate today);  // the creation event: shape, chart title, dates, sex
+    // The creation event: the shape, the chart's title, the dates and the sex.
+    void shapeAndSetStartingValues(QDate today);
     void bindHandlers();
     void bindKeys(std::span<const QKeyCombination> keys, void (MainWindow::*handler)());
     template <typename Control>
@@ -82,8 +81,6 @@ private:
     // The chart's two bars, in place of what it showed.
     void showBars(double currentWeight, double idealWeight);
     void setChartTitle();
-    void passChartPressAsClick();  // a press on the chart becomes a click under the pointer
-    void injectClickUnderPointer();
 
     RegionalSettings m_settings;
     BuiltDesign m_design;
@@ -92,7 +89,6 @@ private:
     ReportForm* m_reportForm = nullptr;
     BarSeries m_bars;  // the chart's bars: current and ideal weight
     bool m_activatedOnce = false;
-    bool m_injectingClick = false;
 
     FlatLineEdit* m_name;         // name
     FlatLineEdit* m_firstName;    // first name

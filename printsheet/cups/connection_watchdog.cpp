@@ -69,9 +69,12 @@ void ConnectionWatchdog::rearm(Clock::time_point deadline) {
     m_changed.notify_all();
 }
 
+// Past the deadline also before the watchdog's thread, which a busy machine
+// may wake late, has marked it: a wait of the library's that ends at the
+// deadline is never taken for an answer that went missing.
 bool ConnectionWatchdog::hasFired() const {
     const std::lock_guard lock(m_mutex);
-    return m_givenUpAt.has_value();
+    return m_givenUpAt.has_value() || Clock::now() >= m_deadline;
 }
 
 ConnectionWatchdog::Clock::time_point ConnectionWatchdog::deadline() const {

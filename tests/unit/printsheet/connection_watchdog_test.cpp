@@ -59,6 +59,15 @@ TEST(ConnectionWatchdog, AtItsDeadlineABlockedReadReturns) {
     EXPECT_TRUE(watchdog.hasFired());
 }
 
+// A wait that ends at the deadline is told as given up even before the
+// watchdog's thread has woken: never as an answer that went missing.
+TEST(ConnectionWatchdog, PastItsDeadlineItHasFiredAtOnce) {
+    for (int round = 0; round < 100; ++round) {
+        const ConnectionWatchdog watchdog(Clock::now() - 1ms);
+        ASSERT_TRUE(watchdog.hasFired());
+    }
+}
+
 TEST(ConnectionWatchdog, FiredFromAnotherThreadABlockedReadReturns) {
     const SocketPair pair;
     ConnectionWatchdog watchdog(Clock::now() + 1h);

@@ -195,19 +195,24 @@ private slots:
         QTest::addColumn<QString>("proxy");
         QTest::addColumn<QString>("message");
         QTest::addColumn<bool>("printed");
+        QTest::addColumn<bool>("waitsOutTheLimit");
         QTest::newRow("never answered")
-            << QStringLiteral("swallows-document") << kNoAnswer << false;
-        QTest::newRow("cut on its way") << QStringLiteral("cuts-document") << kClosed << false;
+            << QStringLiteral("swallows-document") << kNoAnswer << false << true;
+        QTest::newRow("cut on its way")
+            << QStringLiteral("cuts-document") << kClosed << false << false;
         QTest::newRow("server gone")
-            << QStringLiteral("vanishes-after-document") << kMayHavePrinted << true;
+            << QStringLiteral("vanishes-after-document") << kMayHavePrinted << true << false;
     }
 
     void aLostAnswerToTheDocumentIsToldForWhatItIs() {
         QFETCH(QString, proxy);
         QFETCH(QString, message);
         QFETCH(bool, printed);
+        QFETCH(bool, waitsOutTheLimit);
         BarSeries main;
-        SheetReport report(&main, frenchSettings(), kLimits);
+        // A print that ends before its limit is given time enough on a busy
+        // machine for the scheduler to be asked about its job.
+        SheetReport report(&main, frenchSettings(), waitsOutTheLimit ? kLimits : kLateServerLimits);
         const int created = jobsTakenByTheScheduler();
         const qsizetype captured = capturedJobs().size();
         const PrintTraceCounter traces;
