@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 KALIMBRA contributors
 
-// A tool of the build: writes the designs of the main window and the about
-// box as JSON (the title, each control's kind, box and accessible name, the
-// tab order, the fields' controls in the fields' order, the window shapes),
-// so that the end-to-end harness takes every coordinate from the one design
-// the program is built from.
+// A tool of the build: writes the designs of the main window, the about box
+// and the printed sheet as JSON (the title, each control's kind, box and
+// accessible name, the tab order, the fields' controls in the fields' order,
+// the window shapes, the sheet's elements in millimetres), and the patient's
+// fields with the sample patient the window starts with, so that the
+// end-to-end harness takes every coordinate, field and text from the one
+// design the program is built from.
 //
 //     design_export FILE
 #include <QFile>
@@ -14,9 +16,15 @@
 #include <QJsonObject>
 #include <cstdio>
 
+#include <QDate>
+#include <QLocale>
+
 #include "about/about_box_design.h"
+#include "assessment/patient_field.h"
 #include "components/application_title.h"
 #include "mainwindow/main_window_design.h"
+#include "mainwindow/sample_patient.h"
+#include "printsheet/sheet_report_design.h"
 
 namespace {
 
@@ -104,6 +112,86 @@ QJsonObject aboutBox() {
     };
 }
 
+QString fieldName(PatientField field) {
+    return QString::fromLatin1(patientFields()[static_cast<std::size_t>(field)].name);
+}
+
+QString sheetValueBox(PatientField field) {
+    for (const ReportElement& element : reportDesign()) {
+        if (element.kind == ReportKind::ValueLabel && element.field == field) {
+            return QString::fromLatin1(element.name);
+        }
+    }
+    return {};
+}
+
+// The fields in their order, and the sample patient under French settings;
+// the examination's date, today's, is left out.
+QJsonObject patient() {
+    QJsonArray fields;
+    for (const PatientFieldDescription& field : patientFields()) {
+        fields.append(QJsonObject{
+            {"name", fieldName(field.field)},
+            {"label", QString::fromUtf8(field.label)},
+            {"unit", QString::fromUtf8(field.unit)},
+            {"computed", field.computed},
+            {"control",
+             QString::fromLatin1(
+                 mainWindowFieldControls()[static_cast<std::size_t>(field.field)].control)},
+            {"sheetBox", sheetValueBox(field.field)},
+        });
+    }
+    const PatientSheet sample =
+        samplePatientSheet(RegionalSettings::fromLocale(QLocale(QLocale::French, QLocale::France)),
+                           QDate::currentDate());
+    QJsonObject texts;
+    for (const PatientFieldDescription& field : patientFields()) {
+        if (field.field != PatientField::ExamDate) {
+            texts.insert(fieldName(field.field), QString::fromStdString(sample.*field.text));
+        }
+    }
+    return {{"fields", fields}, {"sample", texts}};
+}
+
+const char* reportKindName(ReportKind kind) {
+    switch (kind) {
+        case ReportKind::Picture:
+            return "Picture";
+        case ReportKind::Rule:
+            return "Rule";
+        case ReportKind::Label:
+            return "Label";
+        case ReportKind::ValueLabel:
+            return "ValueLabel";
+        case ReportKind::Chart:
+            return "Chart";
+        case ReportKind::RichText:
+            return "RichText";
+    }
+    return "";
+}
+
+// The sheet's elements, in millimetres from the page's top-left corner.
+QJsonObject sheet() {
+    QJsonObject elements;
+    for (const ReportElement& element : reportDesign()) {
+        QJsonObject row{
+            {"kind", reportKindName(element.kind)},
+            {"box", QJsonArray{element.box.x(), element.box.y(), element.box.width(),
+                               element.box.height()}},
+            {"centred", (element.alignment & Qt::AlignHCenter) != 0},
+        };
+        if (element.kind == ReportKind::ValueLabel) {
+            row.insert("field", fieldName(element.field));
+        } else if (element.kind == ReportKind::Label) {
+            row.insert("text", QString::fromUtf8(element.text));
+        }
+        elements.insert(QString::fromLatin1(element.name), row);
+    }
+    return {{"pageSize", QJsonArray{kPageSizeMm.width(), kPageSizeMm.height()}},
+            {"elements", elements}};
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -112,9 +200,9 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     const QJsonObject design{
-        {"title", applicationTitle()},
-        {"mainWindow", mainWindow()},
-        {"aboutBox", aboutBox()},
+        {"title", applicationTitle()}, {"mainWindow", mainWindow()},
+        {"aboutBox", aboutBox()},      {"sheet", sheet()},
+        {"patient", patient()},
     };
     QFile file(QString::fromLocal8Bit(argv[1]));
     if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(design).toJson()) < 0 ||

@@ -14,16 +14,16 @@ using Sheet = PatientSheet;
 
 // clang-format off
 constexpr PatientFieldDescription kFields[] = {
-    {Field::Name,        &Sheet::NameText,        "Nom",                "",   false},
-    {Field::FirstName,   &Sheet::FirstNameText,   "Prénom",             "",   false},
-    {Field::BirthDate,   &Sheet::BirthDateText,   "Date de naissance",  "",   false},
-    {Field::ExamDate,    &Sheet::ExamDateText,    "Date de l' examen",  "",   false},
-    {Field::Sex,         &Sheet::SexText,         "Sexe",               "",   false},
-    {Field::Height,      &Sheet::HeightText,      "Taille",             "cm", true},
-    {Field::Weight,      &Sheet::WeightText,      "Poids actuel",       "kg", true},
-    {Field::IdealWeight, &Sheet::IdealWeightText, "Poids idéal",        "kg", true},
-    {Field::Difference,  &Sheet::DifferenceText,  "Poids différentiel", "kg", true},
-    {Field::Ratio,       &Sheet::RatioText,       "Rapport",            "",   true},
+    {Field::Name,        "Name",        &Sheet::NameText,        "Nom",                "",   false},
+    {Field::FirstName,   "FirstName",   &Sheet::FirstNameText,   "Prénom",             "",   false},
+    {Field::BirthDate,   "BirthDate",   &Sheet::BirthDateText,   "Date de naissance",  "",   false},
+    {Field::ExamDate,    "ExamDate",    &Sheet::ExamDateText,    "Date de l' examen",  "",   false},
+    {Field::Sex,         "Sex",         &Sheet::SexText,         "Sexe",               "",   false},
+    {Field::Height,      "Height",      &Sheet::HeightText,      "Taille",             "cm", true},
+    {Field::Weight,      "Weight",      &Sheet::WeightText,      "Poids actuel",       "kg", true},
+    {Field::IdealWeight, "IdealWeight", &Sheet::IdealWeightText, "Poids idéal",        "kg", true},
+    {Field::Difference,  "Difference",  &Sheet::DifferenceText,  "Poids différentiel", "kg", true},
+    {Field::Ratio,       "Ratio",       &Sheet::RatioText,       "Rapport",            "",   true},
 };
 // clang-format on
 

@@ -32,6 +32,7 @@ inline constexpr std::size_t kPatientFieldCount = 10;
 
 struct PatientFieldDescription {
     PatientField field;
+    const char* name;  // the enumerator's, as exported for the tests
     std::string PatientSheet::*text;
     const char* label;  // as the summary names it
     const char* unit;   // empty for a field without one

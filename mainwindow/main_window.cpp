@@ -35,6 +35,7 @@
 #include "mainwindow/click_through.h"
 #include "mainwindow/main_window_builder.h"
 #include "mainwindow/main_window_design.h"
+#include "mainwindow/sample_patient.h"
 #include "mainwindow/summary_field.h"
 
 namespace kalimbra {
@@ -171,10 +172,12 @@ void MainWindow::shapeAndSetStartingValues(QDate today) {
         roundRectShape(0, 0, width(), height(), kMainWindowCornerEllipse, kMainWindowCornerEllipse),
         control<SvgPicture>("Image1"));
     setChartTitle();
-    // Written in the short date format, like the exam date, so that the date
-    // separator of any settings finds its place in the field.
-    m_birthDate->setDateText(kSampleBirthDate.toString(m_settings.shortDateFormat));
-    m_examDate->setDateText(today.toString(m_settings.shortDateFormat));
+    // Written in the short date format, so that the date separator of any
+    // settings finds its place in the field.
+    for (const PatientField date : {PatientField::BirthDate, PatientField::ExamDate}) {
+        fieldControl<DateMaskEdit>(date)->setDateText(
+            startingDate(date, today).toString(m_settings.shortDateFormat));
+    }
     m_sex->setCurrentIndex(0);
 }
 
