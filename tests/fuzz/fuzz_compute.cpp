@@ -2,9 +2,10 @@
 // SPDX-FileCopyrightText: 2026 KALIMBRA contributors
 
 // Compute on any sheet: the first byte picks the separator and the sex, the
-// rest is split at line feeds into the sheet's texts. A run ends in results
-// and the summary of the sheet as it stands, or in one of the three errors
-// with its message quoting the failing text; the identity texts are never touched.
+// rest is split at line feeds into the sheet's texts, in the fields' order. A
+// run ends in results and the summary of the sheet as it stands, or in one of
+// the three errors with its message quoting the failing text; the texts that
+// Compute does not write are never touched.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -12,6 +13,7 @@
 
 #include "assessment/compute.h"
 #include "assessment/errors.h"
+#include "assessment/patient_field.h"
 #include "assessment/sheet_summary.h"
 #include "tests/fuzz/fuzz_check.h"
 #include "tests/fuzz/fuzz_quoted_text.h"
@@ -24,16 +26,21 @@ using kalimbra::fuzzing::quotesText;
 
 PatientSheet sheetFrom(std::string_view bytes) {
     PatientSheet sheet;
-    std::string* fields[] = {&sheet.NameText,     &sheet.FirstNameText,   &sheet.BirthDateText,
-                             &sheet.ExamDateText, &sheet.SexText,         &sheet.HeightText,
-                             &sheet.WeightText,   &sheet.IdealWeightText, &sheet.DifferenceText,
-                             &sheet.RatioText};
-    for (std::string* field : fields) {
+    for (const kalimbra::PatientFieldDescription& field : kalimbra::patientFields()) {
         const std::size_t end = std::min(bytes.find('\n'), bytes.size());
-        *field = bytes.substr(0, end);
+        sheet.*field.text = bytes.substr(0, end);
         bytes.remove_prefix(std::min(end + 1, bytes.size()));
     }
     return sheet;
+}
+
+bool inputsUntouched(const PatientSheet& sheet, const PatientSheet& before) {
+    for (const kalimbra::PatientFieldDescription& field : kalimbra::patientFields()) {
+        if (!field.computed && sheet.*field.text != before.*field.text) {
+            return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace
@@ -68,8 +75,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const kalimbra::EOverflow& error) {
         check(error.message() == "Débordement en virgule flottante");
     }
-    check(sheet.NameText == before.NameText && sheet.FirstNameText == before.FirstNameText &&
-          sheet.BirthDateText == before.BirthDateText &&
-          sheet.ExamDateText == before.ExamDateText && sheet.SexText == before.SexText);
+    check(inputsUntouched(sheet, before));
     return 0;
 }

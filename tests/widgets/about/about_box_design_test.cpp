@@ -22,6 +22,8 @@ namespace kalimbra {
 
 namespace {
 
+testing::WrittenOutRows g_writtenOut;
+
 const QColor kWhite(255, 255, 255);
 constexpr int kCentredAtTop = Qt::AlignHCenter | Qt::AlignTop;
 constexpr int kTopLeft = Qt::AlignLeft | Qt::AlignTop;
@@ -30,6 +32,7 @@ constexpr int kTopLeft = Qt::AlignLeft | Qt::AlignTop;
 // a null family, a null text or a zero alignment is not checked.
 void designed(const char* name, QRect box, const char* family = nullptr, int pixelSize = 0,
               bool bold = false, const char* text = nullptr, int alignment = 0) {
+    g_writtenOut.add(name);
     QTest::newRow(name) << box << QString::fromUtf8(family) << pixelSize << bold
                         << (family != nullptr ? kWhite : QColor())
                         << (text != nullptr ? QString::fromUtf8(text) : QString()) << alignment;
@@ -134,6 +137,7 @@ private slots:
     }
 
     void everyControlIsTheOneOfTheDesign_data() {
+        g_writtenOut = {};
         testing::addDesignedControlColumns();
         const char* arial = "Arial";
         designed("Image1", {0, 0, 402, 236});
@@ -151,6 +155,7 @@ private slots:
         designed("Label4", {58, 198, 77, 19}, arial, 16, true, "Site Web :", kTopLeft);
         designed("Image6", {165, 14, 70, 70});
         designed("Label3D4", {40, 4, 323, 77}, "Bookman Old Style", 64, true, "KALimbra");
+        g_writtenOut.checkEveryRowOf(aboutBoxDesign());
     }
     void everyControlIsTheOneOfTheDesign() { testing::checkDesignedControl(m_box.get()); }
 

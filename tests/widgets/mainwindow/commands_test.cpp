@@ -15,6 +15,7 @@
 #include "components/fields/flat_combo_box.h"
 #include "components/report_form.h"
 #include "mainwindow/main_window.h"
+#include "mainwindow/sample_patient.h"
 #include "mainwindow/summary_field.h"
 #include "tests/widgets/support/modal_answer.h"
 #include "tests/widgets/support/regional_fixtures.h"
@@ -69,6 +70,9 @@ public:
     }
 };
 
+// The day of the examination in the window of the tests.
+const QDate kToday(2024, 3, 5);
+
 }  // namespace
 
 class CommandsTest : public QObject {
@@ -76,7 +80,7 @@ class CommandsTest : public QObject {
 
 private slots:
     void init() {
-        m_form = std::make_unique<MainWindow>(testing::frenchSettings(), QDate(2024, 3, 5));
+        m_form = std::make_unique<MainWindow>(testing::frenchSettings(), kToday);
         m_form->setReportForm(&m_report);
         m_form->show();
         m_form->activateWindow();
@@ -192,22 +196,18 @@ private slots:
         QVERIFY(QGuiApplication::clipboard()->text().contains("Poids actuel : 81,8 kg"));
     }
 
-    void printHandsTheTenTextsAfterYes() {
+    // Every field's text as the window shows it, the birth date with its
+    // blanks where digits are missing.
+    void printHandsEveryFieldsTextAfterYes() {
         m_form->findChild<DateMaskEdit*>("MaskEdit1")->setDateText("1/2/3");
         QString message;
         answerConfirmation(Answer::Yes, &message);
         m_form->printSheet();
         QCOMPARE(message, kPrintQuestion);
-        const PatientSheet& texts = m_report.texts;
-        const std::pair<const std::string&, const char*> expected[] = {
-            {texts.NameText, "BOULIMIC"},      {texts.FirstNameText, "Maxime"},
-            {texts.BirthDateText, " 1/ 2/ 3"}, {texts.ExamDateText, "05/03/24"},
-            {texts.SexText, "Masculin"},       {texts.HeightText, "167"},
-            {texts.WeightText, "81,8"},        {texts.IdealWeightText, "62,75"},
-            {texts.DifferenceText, "19,05"},   {texts.RatioText, "1,30358565737052"},
-        };
-        for (const auto& [text, shown] : expected) {
-            QCOMPARE(text, std::string(shown));
+        PatientSheet expected = samplePatientSheet(testing::frenchSettings(), kToday);
+        expected.BirthDateText = " 1/ 2/ 3";
+        for (const PatientFieldDescription& field : patientFields()) {
+            QVERIFY2(m_report.texts.*field.text == expected.*field.text, field.label);
         }
         QCOMPARE(m_report.prints, 1);
     }

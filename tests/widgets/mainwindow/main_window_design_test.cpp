@@ -22,6 +22,8 @@ namespace kalimbra {
 
 namespace {
 
+testing::WrittenOutRows g_writtenOut;
+
 const QColor kWhite(255, 255, 255);
 const QColor kCream(255, 255, 232);
 const QColor kLightYellow(255, 255, 183);
@@ -33,6 +35,7 @@ constexpr int kUnit = Qt::AlignRight | Qt::AlignVCenter;
 // zero alignment is not checked.
 void designed(const char* name, QRect box, const char* family, int pixelSize, bool bold,
               QColor colour = {}, const char* text = nullptr, int alignment = 0) {
+    g_writtenOut.add(name);
     QTest::newRow(name) << box << QString::fromUtf8(family) << pixelSize << bold << colour
                         << (text != nullptr ? QString::fromUtf8(text) : QString()) << alignment;
 }
@@ -114,6 +117,7 @@ private slots:
     }
 
     void everyControlIsTheOneOfTheDesign_data() {
+        g_writtenOut = {};
         testing::addDesignedControlColumns();
         const char* arial = "Arial";
         const char* sans = "MS Sans Serif";
@@ -167,6 +171,7 @@ private slots:
         designed("Edit12", {152, 368, 105, 19}, sans, 11, false, {}, "");
         designed("Chart1", {272, 142, 340, 251}, sans, 11, false);
         designed("RichEdit1", {696, 112, 314, 329}, arial, 16, false);
+        g_writtenOut.checkEveryRowOf(mainWindowDesign());
     }
     void everyControlIsTheOneOfTheDesign() { testing::checkDesignedControl(m_form.get()); }
 

@@ -16,6 +16,7 @@
 #include "components/fields/flat_line_edit.h"
 #include "components/fields/spin_field.h"
 #include "mainwindow/main_window.h"
+#include "mainwindow/sample_patient.h"
 #include "mainwindow/summary_field.h"
 #include "tests/widgets/support/modal_answer.h"
 #include "tests/widgets/support/regional_fixtures.h"
@@ -68,6 +69,28 @@ private slots:
         QCOMPARE(chart()->title(), QStringLiteral("BOULIMIC Maxime"));
         QCOMPARE(field("FlatEdit1")->text(), QString());
         QCOMPARE(m_form->bars()->points().size(), 0);
+    }
+
+    // The sample patient that the design gives, and that the build exports for
+    // the end-to-end tests, is every field's text once the first Compute has
+    // run, under any settings.
+    void everyFieldShowsTheSamplePatientOfTheDesign_data() {
+        QTest::addColumn<QLocale>("locale");
+        QTest::newRow("French") << QLocale(QLocale::French, QLocale::France);
+        QTest::newRow("American") << QLocale(QLocale::English, QLocale::UnitedStates);
+    }
+
+    void everyFieldShowsTheSamplePatientOfTheDesign() {
+        QFETCH(QLocale, locale);
+        const RegionalSettings settings = RegionalSettings::fromLocale(locale);
+        MainWindow form(settings, kExamDate);
+        form.compute();
+        const PatientSheet shown = form.readSheet();
+        const PatientSheet sample = samplePatientSheet(settings, kExamDate);
+        for (const PatientFieldDescription& field : patientFields()) {
+            QCOMPARE(QString::fromStdString(shown.*field.text),
+                     QString::fromStdString(sample.*field.text));
+        }
     }
 
     void examDateFollowsTheShortDateFormat() {

@@ -2,13 +2,15 @@
 // SPDX-FileCopyrightText: 2026 KALIMBRA contributors
 
 // What the printed sheet's tests share: the start-up's font substitutions,
-// the sample patient, the sheet's print document written to a file, and
+// the sample patient of the main window's design, the sheet's print document
+// written to a file, and
 // reading a PDF back through poppler-utils (pdftotext -bbox gives each word's
 // box in points from the top-left).
 #pragma once
 
 #include <QByteArray>
 #include <QColor>
+#include <QDate>
 #include <QFile>
 #include <QFont>
 #include <QImage>
@@ -27,6 +29,7 @@
 #include "assessment/patient_field.h"
 #include "chart/bar_series.h"
 #include "components/texts/regional_settings.h"
+#include "mainwindow/sample_patient.h"
 #include "printsheet/sheet_document.h"
 #include "printsheet/sheet_report.h"
 #include "printsheet/sheet_report_design.h"
@@ -40,30 +43,17 @@ inline void addSampleBars(BarSeries& series) {
     series.add(62.75, QStringLiteral("IDEAL"), QColor(255, 128, 0));
 }
 
-struct FieldText {
-    PatientField field;
-    const char* text;
-};
-
-// The ten texts of the sample patient, as the main window shows them.
-inline constexpr FieldText kSampleTexts[] = {
-    {PatientField::Name, "BOULIMIC"},      {PatientField::FirstName, "Maxime"},
-    {PatientField::BirthDate, "17/06/77"}, {PatientField::ExamDate, "05/03/24"},
-    {PatientField::Sex, "Masculin"},       {PatientField::Height, "167"},
-    {PatientField::Weight, "81,8"},        {PatientField::IdealWeight, "62,75"},
-    {PatientField::Difference, "19,05"},   {PatientField::Ratio, "1,30358565737052"},
-};
-
 inline std::string& textOf(PatientSheet& sheet, PatientField field) {
     return sheet.*patientFields()[static_cast<std::size_t>(field)].text;
 }
 
-// The sample patient's texts, with `field` holding `text` when one is given.
+// The day of the examination in the sheets of the tests.
+inline const QDate kExamDate(2024, 3, 5);
+
+// The sample patient's texts as the main window shows them under French
+// settings, with `field` holding `text` when one is given.
 inline PatientSheet sampleSheet(std::optional<PatientField> field = {}, const QString& text = {}) {
-    PatientSheet sheet;
-    for (const FieldText& sample : kSampleTexts) {
-        textOf(sheet, sample.field) = sample.text;
-    }
+    PatientSheet sheet = samplePatientSheet(frenchSettings(), kExamDate);
     if (field) {
         textOf(sheet, *field) = text.toStdString();
     }

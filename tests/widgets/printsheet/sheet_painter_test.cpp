@@ -89,18 +89,23 @@ private slots:
     void everyTextStandsAtItsBox_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("expected");
-        const QHash<QString, QString> values = {
-            {"QRLabel2", "BOULIMIC"}, {"QRLabel3", "Maxime"},   {"QRLabel4", "17/06/77"},
-            {"QRLabel5", "05/03/24"}, {"QRLabel6", "Masculin"}, {"QRLabel7", "167"},
-            {"QRLabel8", "81,8"},     {"QRLabel10", "62,75"},   {"QRLabel12", "19,05"},
-            {"QRLabel18", "1,303"},  // cut by the fitting rule to its 49 px box
-        };
+        // The value boxes print the sample's texts, as much of each as fits:
+        // the ratio's 15 significant digits, cut to its 49 px box.
+        const PatientSheet sample = sampleSheet();
+        const std::pair<PatientField, const char*> cut[] = {{PatientField::Ratio, "1,303"}};
         for (const ReportElement& element : reportDesign()) {
             const QString name = QString::fromUtf8(element.name);
             if (element.kind == ReportKind::Label) {
                 QTest::newRow(element.name) << name << QString::fromUtf8(element.text);
             } else if (element.kind == ReportKind::ValueLabel) {
-                QTest::newRow(element.name) << name << values.value(name);
+                QString expected = QString::fromStdString(
+                    sample.*patientFields()[static_cast<std::size_t>(element.field)].text);
+                for (const auto& [field, shown] : cut) {
+                    if (field == element.field) {
+                        expected = QString::fromUtf8(shown);
+                    }
+                }
+                QTest::newRow(element.name) << name << expected;
             }
         }
     }
@@ -111,6 +116,9 @@ private slots:
         const bool centred = element.alignment & Qt::AlignHCenter;
         const QList<PdfWord> words = wordsOfBox(m_words, element.box, centred ? 1.0 : 0.3);
         QCOMPARE(joined(words), expected);
+        if (words.isEmpty()) {
+            return;  // an empty text, and nothing printed
+        }
         QVERIFY(std::abs(words.first().mm.top() - element.box.top()) < 0.05);
         if (centred) {
             const double centre = (words.first().mm.left() + words.last().mm.right()) / 2;

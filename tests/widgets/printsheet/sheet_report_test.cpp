@@ -45,8 +45,9 @@ private slots:
         QCOMPARE(report.content().bars, expected);
     }
 
-    // Print takes the ten texts, also while a print is under way; the value
-    // boxes hold them until the next Print, whatever became of the print.
+    // Print takes the texts of every field, also while a print is under way;
+    // the value boxes hold them until the next Print, whatever became of the
+    // print.
     void theValueBoxesHoldTheTextsOfTheLastPrint() {
         BarSeries main;
         SheetReport report(&main, frenchSettings());
@@ -54,11 +55,8 @@ private slots:
         const PatientSheet later = sampleSheet(PatientField::Weight, QStringLiteral(" 90,5 "));
         report.print(later, {});
         QTRY_VERIFY(!report.isPrinting());
-        for (const FieldText& sample : kSampleTexts) {
-            const QString expected = sample.field == PatientField::Weight
-                                         ? QStringLiteral(" 90,5 ")
-                                         : QString::fromUtf8(sample.text);
-            QCOMPARE(report.valueText(sample.field), expected);
+        for (const PatientFieldDescription& field : patientFields()) {
+            QCOMPARE(report.valueText(field.field), QString::fromStdString(later.*field.text));
         }
         QCOMPARE(report.content().texts.WeightText, later.WeightText);
         QCOMPARE(report.content().texts.NameText, later.NameText);

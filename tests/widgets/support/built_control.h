@@ -8,9 +8,12 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStringList>
 #include <QTest>
 #include <cstdlib>
+#include <span>
 
+#include "components/design/design_row.h"
 #include "components/fader/text_fader.h"
 #include "components/fields/date_mask_edit.h"
 #include "components/labels/link_label.h"
@@ -98,6 +101,30 @@ inline void addDesignedControlColumns() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("alignment");
 }
+
+// The controls a design test has written out: names a data function adds
+// rows for, to be held against the design's own rows.
+class WrittenOutRows {
+public:
+    void add(const char* name) { m_names.append(QString::fromUtf8(name)); }
+
+    // Fails, naming them, when `design` has rows written out nowhere here.
+    void checkEveryRowOf(std::span<const DesignRow> design) const {
+        QStringList missing;
+        for (const DesignRow& row : design) {
+            if (!m_names.contains(QString::fromUtf8(row.name))) {
+                missing.append(QString::fromUtf8(row.name));
+            }
+        }
+        QVERIFY2(missing.isEmpty(),
+                 qPrintable(QStringLiteral("rows of the design written out nowhere in this test: "
+                                           "%1; write out how each looks")
+                                .arg(missing.join(QStringLiteral(", ")))));
+    }
+
+private:
+    QStringList m_names;
+};
 
 // Checks the child of `window` that the current row names against the row; a
 // null family, an invalid colour, a null text or a zero alignment is not
