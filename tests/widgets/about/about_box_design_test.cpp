@@ -17,6 +17,7 @@
 #include "components/pictures/svg_picture.h"
 #include "components/window/window_shape.h"
 #include "tests/widgets/support/built_control.h"
+#include "tests/widgets/support/layout_check.h"
 
 namespace kalimbra {
 
@@ -185,6 +186,25 @@ private slots:
         auto* title = m_box->findChild<ShadowLabel*>(QStringLiteral("Label3D4"));
         QVERIFY(title != nullptr);
         QVERIFY(testing::showsItsWholeText(*title));
+    }
+
+    void everyControlLiesInsideTheBox() {
+        testing::checkEveryControlInsideTheWindow(aboutBoxDesign(), kAboutBoxSize, {});
+    }
+
+    void noTwoControlsOverlapButThoseTheDesignOverlays() {
+        const char* const background[] = {"Image1"};
+        const testing::ControlPair overlaid[] = {
+            // the title drawn over the logo
+            {"Label3D4", "Image6"},
+            // the author's name, just under the credit's opening words
+            {"Label6", "Label5"},
+            // the fading line, between the specialty and the e-mail row
+            {"Label2", "TextFader1"},
+            {"TextFader1", "Label1"},
+            {"TextFader1", "AsUrlLabel2"},
+        };
+        testing::checkNoControlsOverlap(aboutBoxDesign(), background, overlaid);
     }
 
     void controlsAreStackedInTheTableOrder() {

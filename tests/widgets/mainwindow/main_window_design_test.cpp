@@ -16,6 +16,7 @@
 #include "mainwindow/main_window_design.h"
 #include "mainwindow/summary_field.h"
 #include "tests/widgets/support/built_control.h"
+#include "tests/widgets/support/layout_check.h"
 #include "tests/widgets/support/regional_fixtures.h"
 
 namespace kalimbra {
@@ -254,6 +255,42 @@ private slots:
         QCOMPARE(m_form->windowTitle(),
                  QStringLiteral("KALIMBRA ( Version " KALIMBRA_VERSION " )"));
         QVERIFY(m_form->caption().startsWith(" KALIMBRA (Version " KALIMBRA_VERSION " - "));
+    }
+
+    // The hidden summary lies out of sight on purpose.
+    void everyControlLiesInsideTheWindow() {
+        const char* const outside[] = {"RichEdit1"};
+        testing::checkEveryControlInsideTheWindow(mainWindowDesign(), kMainWindowSize, outside);
+    }
+
+    void noTwoControlsOverlapButThoseTheDesignOverlays() {
+        const char* const background[] = {"Image1"};
+        const testing::ControlPair overlaid[] = {
+            // the logo and the subtitle, down to the top of the command pictures
+            {"Label3D4", "Label21"},
+            {"Label3D4", "Image5"},
+            {"Label3D4", "Image10"},
+            {"Label21", "Image5"},
+            // each command's caption, just under its picture and wider than it
+            {"Image5", "Label30"},
+            {"Image10", "Label29"},
+            {"Image10", "Label28"},
+            {"Image9", "Label28"},
+            {"Image11", "Label27"},
+            {"Image7", "Label25"},
+            {"Image8", "Label26"},
+            {"Label30", "Label29"},
+            {"Label29", "Label28"},
+            {"Label28", "Label27"},
+            // the units, right-aligned over the end of their captions
+            {"Label7", "Label13"},
+            {"Label8", "Label14"},
+            {"Label9", "Label15"},
+            {"Label10", "Label12"},
+            // the e-mail address, under the credit line
+            {"Label1", "AsUrlLabel2"},
+        };
+        testing::checkNoControlsOverlap(mainWindowDesign(), background, overlaid);
     }
 
     void theChartStartsWithTheFocus() {
