@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 KALIMBRA contributors
 
-// The ten texts the main window shows for one patient, each the whole text of
+// The texts the main window shows for one patient, each the whole text of
 // one field. Compute reads and writes them; the summary and the printed sheet
 // copy them.
 #pragma once

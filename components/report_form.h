@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 KALIMBRA contributors
 
 // What the Print command needs of the report form: printing the sheet of the
-// patient's ten texts.
+// patient's texts.
 #pragma once
 
 #include <QString>
@@ -20,7 +20,7 @@ class ReportForm {
 public:
     virtual ~ReportForm() = default;
 
-    // Puts the ten texts of `sheet` into the value boxes, in place of the last
+    // Puts the texts of `sheet` into the value boxes, in place of the last
     // ones, then starts printing the sheet and returns at once; the window goes
     // on while the job is handed to the print queue. A print that fails calls
     // `onFailure`; nothing is said of one that succeeds. While a print is under

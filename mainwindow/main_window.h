@@ -50,7 +50,7 @@ public:
     // the application title.
     QString caption() const;
 
-    // The texts of the ten fields, as the sheet holds them.
+    // The texts of the fields, as the sheet holds them.
     PatientSheet readSheet() const;
     BarSeries* bars();
 

@@ -24,7 +24,7 @@ namespace kalimbra {
 
 struct DesignFont;
 
-// What one sheet prints: the ten texts of the patient's fields, each in the
+// What one sheet prints: the texts of the patient's fields, each in the
 // value box that names its field, and the chart's bars.
 struct SheetContent {
     PatientSheet texts;

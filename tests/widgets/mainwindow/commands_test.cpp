@@ -170,7 +170,8 @@ private slots:
         QCOMPARE(message, kCopyQuestion);
         const QString copied = QGuiApplication::clipboard()->text();
         QCOMPARE(copied, summary());
-        QCOMPARE(copied.count("\r\n"), 9);
+        // One line a field, between CR LF.
+        QCOMPARE(copied.count("\r\n"), qsizetype(patientFields().size() - 1));
         QVERIFY(!copied.endsWith('\n'));
         QVERIFY(copied.startsWith("Nom : BOULIMIC\r\n"));
     }

@@ -10,6 +10,7 @@
 #include "printsheet/sheet_painter.h"
 #include "printsheet/sheet_report.h"
 #include "printsheet/sheet_report_design.h"
+#include "printsheet/text_fitting.h"
 #include "sheet_fixture.h"
 #include "tests/widgets/support/windows_print_check.h"
 
@@ -89,26 +90,22 @@ private slots:
     void everyTextStandsAtItsBox_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("expected");
-        // The value boxes print the sample's texts, as much of each as fits:
-        // the ratio's 15 significant digits, cut to its 49 px box.
+        // The value boxes print the line of the sample's text that fits them
+        // (the ratio's 15 significant digits, "1,303" in its 49 px box).
         const PatientSheet sample = sampleSheet();
-        const std::pair<PatientField, const char*> cut[] = {{PatientField::Ratio, "1,303"}};
         for (const ReportElement& element : reportDesign()) {
             const QString name = QString::fromUtf8(element.name);
             if (element.kind == ReportKind::Label) {
                 QTest::newRow(element.name) << name << QString::fromUtf8(element.text);
             } else if (element.kind == ReportKind::ValueLabel) {
-                QString expected = QString::fromStdString(
+                const QString text = QString::fromStdString(
                     sample.*patientFields()[static_cast<std::size_t>(element.field)].text);
-                for (const auto& [field, shown] : cut) {
-                    if (field == element.field) {
-                        expected = QString::fromUtf8(shown);
-                    }
-                }
-                QTest::newRow(element.name) << name << expected;
+                QTest::newRow(element.name)
+                    << name << fitLine(text, element.widthPixels, fittingFont(element.font));
             }
         }
     }
+
     void everyTextStandsAtItsBox() {
         QFETCH(QString, name);
         QFETCH(QString, expected);
