@@ -27,7 +27,8 @@ TEST(PatientFields, EachFieldIsItsOwnTextOfTheSheet) {
         {Field::Difference, &PatientSheet::DifferenceText},
         {Field::Ratio, &PatientSheet::RatioText},
     };
-    ASSERT_EQ(patientFields().size(), std::size(expected));
+    ASSERT_EQ(patientFields().size(), std::size(expected))
+        << "a field was added to or removed from the field table: list it here with its text";
     for (std::size_t i = 0; i < std::size(expected); ++i) {
         SCOPED_TRACE(patientFields()[i].label);
         EXPECT_EQ(patientFields()[i].field, expected[i].first);
@@ -43,7 +44,8 @@ TEST(PatientFields, ComputeWritesTheMeasurementsAndTheResults) {
                                              Field::Difference, Field::Ratio};
     for (const PatientFieldDescription& field : patientFields()) {
         SCOPED_TRACE(field.label);
-        EXPECT_EQ(field.computed, computed.count(field.field) == 1);
+        EXPECT_EQ(field.computed, computed.count(field.field) == 1)
+            << "whether Compute writes the field back: the table and this test's list differ";
     }
 }
 

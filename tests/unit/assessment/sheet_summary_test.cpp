@@ -10,7 +10,7 @@
 namespace kalimbra {
 namespace {
 
-TEST(BuildSheetSummary, StatesTheWholeSheetOnTenLines) {
+TEST(BuildSheetSummary, StatesTheWholeSheetAFieldALine) {
     const PatientSheet sample{.NameText = "BOULIMIC",
                               .FirstNameText = "Maxime",
                               .BirthDateText = "17/06/77",

@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <QString>
+#include <algorithm>
 #include <cstring>
+#include <span>
+#include <string>
 #include <vector>
 
 #include "printsheet/sheet_painter.h"
@@ -26,6 +29,22 @@ std::vector<const ReportElement*> elementsOfKind(ReportKind kind) {
         }
     }
     return found;
+}
+
+// The names of the design's boxes of a kind that a test's list leaves out.
+using ListedBox = std::pair<const char*, int>;  // a box's name and its width in pixels
+
+std::string boxesNotListed(ReportKind kind, std::span<const ListedBox> listed) {
+    std::string missing;
+    for (const ReportElement* element : elementsOfKind(kind)) {
+        const bool found = std::any_of(listed.begin(), listed.end(), [&](const ListedBox& row) {
+            return std::strcmp(row.first, element->name) == 0;
+        });
+        if (!found) {
+            missing += std::string(missing.empty() ? "" : ", ") + element->name;
+        }
+    }
+    return missing;
 }
 
 TEST(ReportDesign, EveryBoxLiesInTheContentBlock) {
@@ -73,6 +92,8 @@ TEST(ReportDesign, TheFixedTextBoxesHaveTheirWidthsInPixels) {
         {"QRLabel23", 201}, {"QRLabel9", 201},  {"QRLabel28", 73},  {"QRLabel29", 73},
         {"QRLabel30", 73},  {"QRLabel31", 73},
     };
+    EXPECT_EQ(boxesNotListed(ReportKind::Label, expected), "")
+        << "fixed text boxes of the design this test lists nowhere: list each with its width";
     EXPECT_EQ(elementsOfKind(ReportKind::Label).size(), std::size(expected));
     for (const auto& [name, width] : expected) {
         SCOPED_TRACE(name);
@@ -98,13 +119,15 @@ TEST(ReportDesign, FixedTextsFitTheirBoxesWhole) {
 }
 
 // The boxes printSheet fills, top to bottom, with their widths in pixels.
-TEST(ReportDesign, TheTenValueBoxesStandInTheirRows) {
+TEST(ReportDesign, EachValueBoxStandsInItsRow) {
     const std::pair<const char*, int> expected[] = {
         {"QRLabel2", 201}, {"QRLabel3", 201}, {"QRLabel6", 153}, {"QRLabel4", 201},
         {"QRLabel5", 201}, {"QRLabel7", 65},  {"QRLabel8", 65},  {"QRLabel10", 65},
         {"QRLabel12", 65}, {"QRLabel18", 49},
     };
     const auto values = elementsOfKind(ReportKind::ValueLabel);
+    ASSERT_EQ(boxesNotListed(ReportKind::ValueLabel, expected), "")
+        << "value boxes of the design this test lists nowhere: list each in its row";
     ASSERT_EQ(values.size(), std::size(expected));
     double previousY = 0;
     for (std::size_t i = 0; i < values.size(); ++i) {
@@ -140,7 +163,8 @@ TEST(ReportDesign, EachFieldHasItsValueBox) {
         {Field::Weight, "QRLabel8"},      {Field::IdealWeight, "QRLabel10"},
         {Field::Difference, "QRLabel12"}, {Field::Ratio, "QRLabel18"},
     };
-    ASSERT_EQ(std::size(expected), kPatientFieldCount);
+    ASSERT_EQ(std::size(expected), kPatientFieldCount)
+        << "a field was added to or removed from the field table: list its value box here";
     for (const auto& [field, box] : expected) {
         SCOPED_TRACE(box);
         const ReportElement* element = findReportElement(box);
