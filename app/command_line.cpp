@@ -43,17 +43,16 @@ const QtOption* qtOptionNamed(QByteArrayView name) {
     return nullptr;
 }
 
-// The texts of the command line, in French as every text of the program.
-constexpr auto kHelp =
+// The texts of the command line, in French as every text of the program. The
+// help ends with the platform's own paragraph (helpEnding()).
+constexpr auto kHelpStart =
     "Utilisation : kalimbra [options]\n"
     "Calcule le poids idéal d'un patient, dans une fenêtre.\n"
     "\n"
     "Options :\n"
     "  -h, --help     Affiche cette aide et quitte.\n"
     "  -v, --version  Affiche la version et quitte.\n"
-    "\n"
-    "Les options de Qt (-platform, -display, -style, -reverse...) sont acceptées\n"
-    "aussi ; voir kalimbra(1).\n";
+    "\n";
 constexpr auto kVersion =
     "kalimbra " KALIMBRA_VERSION
     "\n"
@@ -139,16 +138,19 @@ QString errorOf(const Reading& reading) {
     return QString();
 }
 
+QString help() {
+    return QString::fromUtf8(kHelpStart) + QString::fromUtf8(helpEnding());
+}
+
 }  // namespace
 
 CommandLineAnswer readCommandLine(const QStringList& arguments) {
     const Reading reading = readWords(arguments);
     if (const QString error = errorOf(reading); !error.isEmpty()) {
-        return {false, 1, QString(),
-                QStringLiteral("kalimbra: ") + error + u'\n' + QString::fromUtf8(kHelp)};
+        return {false, 1, QString(), QStringLiteral("kalimbra: ") + error + u'\n' + help()};
     }
     if (reading.help) {
-        return {false, 0, QString::fromUtf8(kHelp), QString()};
+        return {false, 0, help(), QString()};
     }
     if (reading.version) {
         return {false, 0, QString::fromUtf8(kVersion), QString()};

@@ -25,4 +25,9 @@ void showCommandLineAnswer(const CommandLineAnswer& answer) {
     print(stderr, answer.standardError);
 }
 
+const char* helpEnding() {
+    return "Les options de Qt (-platform, -display, -style, -reverse...) sont acceptées\n"
+           "aussi ; voir kalimbra(1).\n";
+}
+
 }  // namespace kalimbra

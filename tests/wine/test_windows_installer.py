@@ -93,7 +93,8 @@ class InstallationTest:
                                  "--version"], env=self.computer.env(), capture_output=True,
                                 timeout=harness.TIMEOUT)
         self.assertEqual(result.returncode, 0)
-        self.assertEqual(result.stdout.decode("utf-8").split("\r\n")[0], "kalimbra " + VERSION)
+        # Read through a pipe from no console: in the ANSI code page of the French prefix.
+        self.assertEqual(result.stdout.decode("cp1252").split("\r\n")[0], "kalimbra " + VERSION)
 
     def test_the_uninstaller_asks_no_rights_an_account_lacks(self):
         with open(self.folder("Uninstall.exe"), "rb") as uninstaller:

@@ -14,6 +14,16 @@ namespace kalimbra {
 namespace {
 
 constexpr auto kUsageStart = "Utilisation : kalimbra [options]\n";
+// The help's last paragraph: on Linux it sends the user to the manual page;
+// Windows has none, and no X server for -display.
+#ifdef Q_OS_WIN
+constexpr auto kHelpEnding =
+    "\nLes options de Qt (-platform, -style, -reverse...) sont acceptées aussi.\n";
+#else
+constexpr auto kHelpEnding =
+    "\nLes options de Qt (-platform, -display, -style, -reverse...) sont acceptées\n"
+    "aussi ; voir kalimbra(1).\n";
+#endif
 constexpr auto kVersion =
     "kalimbra " KALIMBRA_VERSION
     "\n"
@@ -76,6 +86,13 @@ TEST(CommandLine, HelpGoesToStandardOutputAndEndsWithSuccess) {
         EXPECT_NE(out.find("Affiche cette aide et quitte."), std::string::npos) << out;
         EXPECT_EQ(answer.standardError.toStdString(), "");
     }
+}
+
+TEST(CommandLine, HelpEndsWithQtsOptionsAndWhereThePlatformDocumentsThem) {
+    const std::string help = read({"--help"}).standardOutput.toStdString();
+    const std::string ending = kHelpEnding;
+    ASSERT_GE(help.size(), ending.size());
+    EXPECT_EQ(help.substr(help.size() - ending.size()), ending);
 }
 
 TEST(CommandLine, VersionIsTheNameAndTheNumber) {
