@@ -1,0 +1,98 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 KALIMBRA contributors
+
+# One commit built twice, anywhere, gives the same bytes: every step writes
+# the same time and no folder of the build machine.
+#
+# The time is SOURCE_DATE_EPOCH: the environment's when set at configure time,
+# else the last commit's, else, in a tree without git (a source tarball), the
+# date of packaging/changelog's latest entry. It is written into
+# KALIMBRA_SOURCE_DATE_EPOCH, and every custom command (rcc, the recorder,
+# wixl...) and every link (MinGW's ld dates the program with it) runs with it
+# in its environment; cpack takes it from CPackEnvironment.cmake.
+
+if(DEFINED ENV{SOURCE_DATE_EPOCH})
+    set(KALIMBRA_SOURCE_DATE_EPOCH $ENV{SOURCE_DATE_EPOCH})
+    set(_origin "the environment")
+else()
+    find_package(Git QUIET)
+    if(GIT_FOUND)
+        execute_process(COMMAND ${GIT_EXECUTABLE} log -1 --format=%ct
+                        WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+                        OUTPUT_VARIABLE KALIMBRA_SOURCE_DATE_EPOCH
+                        OUTPUT_STRIP_TRAILING_WHITESPACE
+                        ERROR_QUIET
+                        RESULT_VARIABLE _git_status)
+        if(NOT _git_status EQUAL 0)
+            unset(KALIMBRA_SOURCE_DATE_EPOCH)
+        endif()
+    endif()
+    if(DEFINED KALIMBRA_SOURCE_DATE_EPOCH)
+        set(_origin "the last commit")
+    else()
+        # The trailer of the first entry: " -- Name <mail>  Sun, 20 Dec 2026 12:00:00 +0000".
+        file(STRINGS ${PROJECT_SOURCE_DIR}/packaging/changelog _trailer REGEX "^ -- " LIMIT_COUNT 1)
+        if(NOT _trailer MATCHES
+           ">  [A-Z][a-z][a-z], ([0-9][0-9]) ([A-Z][a-z][a-z]) ([0-9]+) ([0-9][0-9]:[0-9][0-9]:[0-9][0-9]) [+]0000$")
+            message(FATAL_ERROR "No git history, and no UTC date in the first entry of "
+                                "packaging/changelog: set SOURCE_DATE_EPOCH")
+        endif()
+        # Two digits each, which math() would read as octal with a leading 0.
+        math(EXPR _day "1${CMAKE_MATCH_1} - 100")
+        set(_year ${CMAKE_MATCH_3})
+        set(_time ${CMAKE_MATCH_4})
+        set(_months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
+        list(FIND _months ${CMAKE_MATCH_2} _month)
+        math(EXPR _month "${_month} + 1")
+        # The seconds since 1970 of a UTC date, by the days-from-civil formula.
+        string(REPLACE ":" ";" _time ${_time})
+        foreach(_part IN ITEMS _hours _minutes _seconds)
+            list(POP_FRONT _time _digits)
+            math(EXPR ${_part} "1${_digits} - 100")
+        endforeach()
+        if(_month GREATER 2)
+            set(_y ${_year})
+            math(EXPR _march_month "${_month} - 3")
+        else()
+            math(EXPR _y "${_year} - 1")
+            math(EXPR _march_month "${_month} + 9")
+        endif()
+        math(EXPR _era "${_y} / 400")
+        math(EXPR _year_of_era "${_y} - ${_era} * 400")
+        math(EXPR _day_of_year "(153 * ${_march_month} + 2) / 5 + ${_day} - 1")
+        math(EXPR _day_of_era
+             "${_year_of_era} * 365 + ${_year_of_era} / 4 - ${_year_of_era} / 100 + ${_day_of_year}")
+        math(EXPR KALIMBRA_SOURCE_DATE_EPOCH
+             "(${_era} * 146097 + ${_day_of_era} - 719468) * 86400 + ${_hours} * 3600 + ${_minutes} * 60 + ${_seconds}")
+        set(_origin "packaging/changelog's latest entry, as there is no git history")
+    endif()
+endif()
+if(NOT KALIMBRA_SOURCE_DATE_EPOCH MATCHES "^[0-9]+$")
+    message(FATAL_ERROR "SOURCE_DATE_EPOCH \"${KALIMBRA_SOURCE_DATE_EPOCH}\" is not a count of seconds")
+endif()
+message(STATUS "SOURCE_DATE_EPOCH ${KALIMBRA_SOURCE_DATE_EPOCH}, from ${_origin}")
+
+set(_with_date ${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${KALIMBRA_SOURCE_DATE_EPOCH})
+list(JOIN _with_date " " _with_date)
+set_property(GLOBAL PROPERTY RULE_LAUNCH_CUSTOM ${_with_date})
+set_property(GLOBAL PROPERTY RULE_LAUNCH_LINK ${_with_date})
+
+# cpack runs CPackEnvironment.cmake before each generator.
+set(CPACK_KALIMBRA_SOURCE_DATE_EPOCH ${KALIMBRA_SOURCE_DATE_EPOCH})
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/CPackEnvironment.cmake)
+
+# No folder of the build machine in what the compiler writes (__FILE__, debug
+# information): the sources and the build are named from their folders.
+# The build's own map comes last, so that it wins where the build lies
+# inside the sources.
+add_compile_options(-ffile-prefix-map=${PROJECT_SOURCE_DIR}=.
+                    -ffile-prefix-map=${PROJECT_BINARY_DIR}=.)
+# The cross Qt's headers, wherever scripts/setup-windows keeps it.
+if(KALIMBRA_WINDOWS_QT)
+    add_compile_options(-ffile-prefix-map=${KALIMBRA_WINDOWS_QT}=qt)
+endif()
+
+# The folders that an installation makes, the package's among them, have the
+# same modes under any umask (files and programs have theirs from install()).
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
