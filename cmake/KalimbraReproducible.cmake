@@ -15,16 +15,29 @@ if(DEFINED ENV{SOURCE_DATE_EPOCH})
     set(KALIMBRA_SOURCE_DATE_EPOCH $ENV{SOURCE_DATE_EPOCH})
     set(_origin "the environment")
 else()
+    # The sources' own history only: not that of a repository the sources
+    # were unpacked into.
     find_package(Git QUIET)
     if(GIT_FOUND)
-        execute_process(COMMAND ${GIT_EXECUTABLE} log -1 --format=%ct
+        execute_process(COMMAND ${GIT_EXECUTABLE} rev-parse --show-toplevel
                         WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
-                        OUTPUT_VARIABLE KALIMBRA_SOURCE_DATE_EPOCH
+                        OUTPUT_VARIABLE _git_top
                         OUTPUT_STRIP_TRAILING_WHITESPACE
-                        ERROR_QUIET
-                        RESULT_VARIABLE _git_status)
-        if(NOT _git_status EQUAL 0)
-            unset(KALIMBRA_SOURCE_DATE_EPOCH)
+                        ERROR_QUIET)
+        file(REAL_PATH ${PROJECT_SOURCE_DIR} _source_top)
+        if(_git_top)
+            file(REAL_PATH ${_git_top} _git_top)
+        endif()
+        if(_git_top STREQUAL _source_top)
+            execute_process(COMMAND ${GIT_EXECUTABLE} log -1 --format=%ct
+                            WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+                            OUTPUT_VARIABLE KALIMBRA_SOURCE_DATE_EPOCH
+                            OUTPUT_STRIP_TRAILING_WHITESPACE
+                            ERROR_QUIET
+                            RESULT_VARIABLE _git_status)
+            if(NOT _git_status EQUAL 0)
+                unset(KALIMBRA_SOURCE_DATE_EPOCH)
+            endif()
         endif()
     endif()
     if(DEFINED KALIMBRA_SOURCE_DATE_EPOCH)
@@ -64,7 +77,7 @@ else()
              "${_year_of_era} * 365 + ${_year_of_era} / 4 - ${_year_of_era} / 100 + ${_day_of_year}")
         math(EXPR KALIMBRA_SOURCE_DATE_EPOCH
              "(${_era} * 146097 + ${_day_of_era} - 719468) * 86400 + ${_hours} * 3600 + ${_minutes} * 60 + ${_seconds}")
-        set(_origin "packaging/changelog's latest entry, as there is no git history")
+        set(_origin "packaging/changelog's latest entry, as the sources have no git history")
     endif()
 endif()
 if(NOT KALIMBRA_SOURCE_DATE_EPOCH MATCHES "^[0-9]+$")
