@@ -11,6 +11,8 @@
 # wixl...) and every link (MinGW's ld dates the program with it) runs with it
 # in its environment; cpack takes it from CPackEnvironment.cmake.
 
+include(${CMAKE_CURRENT_LIST_DIR}/KalimbraChangelogDate.cmake)
+
 if(DEFINED ENV{SOURCE_DATE_EPOCH})
     set(KALIMBRA_SOURCE_DATE_EPOCH $ENV{SOURCE_DATE_EPOCH})
     set(_origin "the environment")
@@ -43,40 +45,8 @@ else()
     if(DEFINED KALIMBRA_SOURCE_DATE_EPOCH)
         set(_origin "the last commit")
     else()
-        # The trailer of the first entry: " -- Name <mail>  Sun, 20 Dec 2026 12:00:00 +0000".
-        file(STRINGS ${PROJECT_SOURCE_DIR}/packaging/changelog _trailer REGEX "^ -- " LIMIT_COUNT 1)
-        if(NOT _trailer MATCHES
-           ">  [A-Z][a-z][a-z], ([0-9][0-9]) ([A-Z][a-z][a-z]) ([0-9]+) ([0-9][0-9]:[0-9][0-9]:[0-9][0-9]) [+]0000$")
-            message(FATAL_ERROR "No git history, and no UTC date in the first entry of "
-                                "packaging/changelog: set SOURCE_DATE_EPOCH")
-        endif()
-        # Two digits each, which math() would read as octal with a leading 0.
-        math(EXPR _day "1${CMAKE_MATCH_1} - 100")
-        set(_year ${CMAKE_MATCH_3})
-        set(_time ${CMAKE_MATCH_4})
-        set(_months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
-        list(FIND _months ${CMAKE_MATCH_2} _month)
-        math(EXPR _month "${_month} + 1")
-        # The seconds since 1970 of a UTC date, by the days-from-civil formula.
-        string(REPLACE ":" ";" _time ${_time})
-        foreach(_part IN ITEMS _hours _minutes _seconds)
-            list(POP_FRONT _time _digits)
-            math(EXPR ${_part} "1${_digits} - 100")
-        endforeach()
-        if(_month GREATER 2)
-            set(_y ${_year})
-            math(EXPR _march_month "${_month} - 3")
-        else()
-            math(EXPR _y "${_year} - 1")
-            math(EXPR _march_month "${_month} + 9")
-        endif()
-        math(EXPR _era "${_y} / 400")
-        math(EXPR _year_of_era "${_y} - ${_era} * 400")
-        math(EXPR _day_of_year "(153 * ${_march_month} + 2) / 5 + ${_day} - 1")
-        math(EXPR _day_of_era
-             "${_year_of_era} * 365 + ${_year_of_era} / 4 - ${_year_of_era} / 100 + ${_day_of_year}")
-        math(EXPR KALIMBRA_SOURCE_DATE_EPOCH
-             "(${_era} * 146097 + ${_day_of_era} - 719468) * 86400 + ${_hours} * 3600 + ${_minutes} * 60 + ${_seconds}")
+        kalimbra_changelog_date(${PROJECT_SOURCE_DIR}/packaging/changelog
+                                KALIMBRA_SOURCE_DATE_EPOCH)
         set(_origin "packaging/changelog's latest entry, as the sources have no git history")
     endif()
 endif()
@@ -104,8 +74,3 @@ add_compile_options(-ffile-prefix-map=${PROJECT_SOURCE_DIR}=.
 if(KALIMBRA_WINDOWS_QT)
     add_compile_options(-ffile-prefix-map=${KALIMBRA_WINDOWS_QT}=qt)
 endif()
-
-# The folders that an installation makes, the package's among them, have the
-# same modes under any umask (files and programs have theirs from install()).
-set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
-    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
