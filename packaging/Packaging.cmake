@@ -91,6 +91,10 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS
 # a computer that never prints needs neither).
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, cups | cups-client")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+# The same package under any umask: cpack keeps the modes the umask gave the
+# folders it installs and the members it packs; these scripts set them.
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/deb-folder-modes.cmake)
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/deb-member-modes.cmake)
 
 # `make package_source`: the committed tree, without build folders or caches.
 set(CPACK_SOURCE_GENERATOR TXZ)

@@ -9,6 +9,16 @@
 # in turn (Signing.cmake).
 
 find_program(KALIMBRA_WIXL wixl REQUIRED)
+# What sets the package code and the dates that wixl leaves to chance: the
+# system's Python, which has libmsi's bindings.
+find_program(KALIMBRA_MSI_PYTHON python3 HINTS /usr/bin REQUIRED)
+execute_process(COMMAND ${KALIMBRA_MSI_PYTHON} -c "import gi; gi.require_version('Libmsi', '1.0')"
+                RESULT_VARIABLE _libmsi_status OUTPUT_QUIET ERROR_QUIET)
+if(NOT _libmsi_status EQUAL 0)
+    message(FATAL_ERROR "${KALIMBRA_MSI_PYTHON} cannot load libmsi: install python3-gi and "
+                        "gir1.2-libmsi-1.0 (scripts/setup-windows)")
+endif()
+set(KALIMBRA_MSI_SUMMARY_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/msi-summary)
 
 set(_msi_folder ${CMAKE_BINARY_DIR}/msi)
 set(KALIMBRA_MSI_PROGRAM ${_msi_folder}/kalimbra.exe)
@@ -32,7 +42,7 @@ add_custom_command(OUTPUT ${KALIMBRA_MSI}
     COMMAND ${CMAKE_COMMAND} -DVERSION=${PROJECT_VERSION} -DOUTPUT=${KALIMBRA_MSI}
             -P ${KALIMBRA_MSI_SCRIPT}
     DEPENDS ${KALIMBRA_MSI_PROGRAM} ${KALIMBRA_MSI_SCRIPT} ${_msi_source} ${_msi_notes}
-            ${_msi_licence} ${KALIMBRA_ICON_FILE}
+            ${_msi_licence} ${KALIMBRA_ICON_FILE} ${KALIMBRA_MSI_SUMMARY_SCRIPT}
     COMMENT "Packing kalimbra-${PROJECT_VERSION}-win64.msi"
     VERBATIM)
 add_custom_target(msi DEPENDS ${KALIMBRA_MSI})
