@@ -3,8 +3,9 @@
 
 // A tool of the build: writes the designs of the main window, the about box
 // and the printed sheet as JSON (the title, each control's kind, box and
-// accessible name, the tab order, the fields' controls in the fields' order,
-// the window shapes, the sheet's elements in millimetres), and the patient's
+// accessible name, the colours it paints, the tab order, the fields' controls
+// in the fields' order, the window shapes, the sheet's elements in
+// millimetres), and the patient's
 // fields with the sample patient the window starts with, so that the
 // end-to-end harness takes every coordinate, field and text from the one
 // design the program is built from.
@@ -16,12 +17,15 @@
 #include <QJsonObject>
 #include <cstdio>
 
+#include <QColor>
 #include <QDate>
 #include <QLocale>
 
 #include "about/about_box_design.h"
 #include "assessment/patient_field.h"
+#include "chart/chart_style.h"
 #include "components/application_title.h"
+#include "components/fields/flat_combo_box.h"
 #include "mainwindow/main_window_design.h"
 #include "mainwindow/sample_patient.h"
 #include "printsheet/sheet_report_design.h"
@@ -66,6 +70,56 @@ QJsonArray pair(int a, int b) {
     return {a, b};
 }
 
+QString colourName(QRgb colour) {
+    return QColor::fromRgba(colour).name();
+}
+
+QString colourName(const QColor& colour) {
+    return colour.name();
+}
+
+bool isField(DesignKind kind) {
+    return kind == DesignKind::TextField || kind == DesignKind::DateField ||
+           kind == DesignKind::WholeSpinField || kind == DesignKind::DecimalSpinField;
+}
+
+// The colours a row gives its control, as #rrggbb: its text's, a field's
+// backgrounds without and with the focus, a link's under the pointer, a
+// shadow's. A colour the row leaves to the window is left out.
+QJsonObject colours(const DesignRow& row) {
+    QJsonObject all;
+    if (row.colour != 0) {
+        all.insert("text", colourName(row.colour));
+    }
+    if (isField(row.kind)) {
+        all.insert("background", colourName(row.field.colorFlat));
+        all.insert("focusedBackground", colourName(row.field.colorFocused));
+    } else if (row.kind == DesignKind::PickList) {
+        all.insert("background", colourName(FlatComboBox::kBackgroundColour));
+    }
+    if (row.hoverColour != 0) {
+        all.insert("hover", colourName(row.hoverColour));
+    }
+    if (row.shadowColour != 0) {
+        all.insert("shadow", colourName(row.shadowColour));
+    }
+    return all;
+}
+
+// The window chart's colours: its background, title and texts, its value
+// boxes' background, and its two bars'.
+QJsonObject chartColours() {
+    const ChartStyle style;
+    return {
+        {"background", colourName(style.background)},
+        {"title", colourName(style.titleColour)},
+        {"text", colourName(style.textColour)},
+        {"markBackground", colourName(style.markBackground)},
+        {"currentWeightBar", colourName(kCurrentWeightBar.colour)},
+        {"idealWeightBar", colourName(kIdealWeightBar.colour)},
+    };
+}
+
 QJsonObject controls(std::span<const DesignRow> rows) {
     QJsonObject all;
     for (const DesignRow& row : rows) {
@@ -75,6 +129,10 @@ QJsonObject controls(std::span<const DesignRow> rows) {
         };
         if (row.accessibleName != nullptr) {
             control.insert("accessibleName", QString::fromUtf8(row.accessibleName));
+        }
+        const QJsonObject painted = row.kind == DesignKind::Chart ? chartColours() : colours(row);
+        if (!painted.isEmpty()) {
+            control.insert("colours", painted);
         }
         all.insert(QString::fromLatin1(row.name), control);
     }

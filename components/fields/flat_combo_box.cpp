@@ -148,7 +148,7 @@ void FlatComboBox::announceChoice() {
 
 void FlatComboBox::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.fillRect(rect(), Qt::white);
+    painter.fillRect(rect(), QColor(kBackgroundColour));
     paintFlatBorder(painter, rect());
 
     const QRect button = arrowButtonRect();

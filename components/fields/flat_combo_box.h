@@ -12,6 +12,7 @@
 #pragma once
 
 #include <QComboBox>
+#include <QRgb>
 
 class QAbstractItemView;
 
@@ -21,6 +22,8 @@ class FlatComboBox : public QComboBox {
     Q_OBJECT
 
 public:
+    static constexpr QRgb kBackgroundColour = 0xFFFFFFFF;  // white
+
     explicit FlatComboBox(QWidget* parent = nullptr);
 
     void setItemHeight(int pixels);
