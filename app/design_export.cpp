@@ -26,6 +26,7 @@
 #include "chart/chart_style.h"
 #include "components/application_title.h"
 #include "components/fields/flat_combo_box.h"
+#include "components/fields/flat_line_edit.h"
 #include "mainwindow/main_window_design.h"
 #include "mainwindow/sample_patient.h"
 #include "printsheet/sheet_report_design.h"
@@ -84,8 +85,8 @@ bool isField(DesignKind kind) {
 }
 
 // The colours a row gives its control, as #rrggbb: its text's, a field's
-// backgrounds without and with the focus, a link's under the pointer, a
-// shadow's. A colour the row leaves to the window is left out.
+// backgrounds without and with the focus and its flat border, a link's under
+// the pointer, a shadow's. A colour the row leaves to the window is left out.
 QJsonObject colours(const DesignRow& row) {
     QJsonObject all;
     if (row.colour != 0) {
@@ -94,8 +95,10 @@ QJsonObject colours(const DesignRow& row) {
     if (isField(row.kind)) {
         all.insert("background", colourName(row.field.colorFlat));
         all.insert("focusedBackground", colourName(row.field.colorFocused));
+        all.insert("border", colourName(FlatLineEdit::kBorderColour));
     } else if (row.kind == DesignKind::PickList) {
         all.insert("background", colourName(FlatComboBox::kBackgroundColour));
+        all.insert("border", colourName(FlatLineEdit::kBorderColour));
     }
     if (row.hoverColour != 0) {
         all.insert("hover", colourName(row.hoverColour));
