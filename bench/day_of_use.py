@@ -5,7 +5,7 @@
 r"""Memory over a day of use: many consultations of the real application.
 
 The real binary runs on its own X server against a private print queue
-(tests/e2e/print_queue) and is driven as a user drives it, with xdotool. Each
+(tests/harness/print_queue) and is driven as a user drives it, with xdotool. Each
 consultation clicks Nouveau, types the six patient fields (name, first name,
 birth date, sex through the keyboard, height, weight) and clicks Calculer;
 every 10th also clicks Copier and answers the question Oui (and checks the
@@ -49,12 +49,14 @@ import sys
 import tempfile
 import time
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
-import kalimbra_e2e  # noqa: E402
-from kalimbra_e2e import (ABOUT, ABOUT_BACKGROUND, ABOUT_BOX_ORIGIN, COMPUTE, COPY,  # noqa: E402
-                          FIELD_CONTROLS, HEIGHT_FIELD, NAME_FIELD, NEW, ORIGIN, PRINT,
-                          SCREEN_CENTRE, WEIGHT_FIELD, Application, XServer, centre, poll, tabs_to)
-from print_queue import PrintQueue  # noqa: E402
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests"))
+from harness import application, design  # noqa: E402
+from harness.application import Application  # noqa: E402
+from harness.design import (ABOUT, ABOUT_BACKGROUND, ABOUT_BOX_ORIGIN, COMPUTE, COPY,  # noqa: E402
+                            FIELD_CONTROLS, HEIGHT_FIELD, NAME_FIELD, NEW, ORIGIN, PRINT,
+                            SCREEN_CENTRE, WEIGHT_FIELD, centre, tabs_to)
+from harness.print_queue import PrintQueue  # noqa: E402
+from harness.x_server import XServer, poll  # noqa: E402
 
 FIRST_NAME_FIELD, BIRTH_DATE_FIELD = (centre(FIELD_CONTROLS[field])
                                      for field in ("first_name", "birth_date"))
@@ -164,7 +166,7 @@ class DayOfUse:
             self.print_sheet()
         if number % 100 == 0:
             self.about()
-        if self.windows("^" + re.escape(kalimbra_e2e.APP_TITLE) + "$")[1:]:
+        if self.windows("^" + re.escape(design.APP_TITLE) + "$")[1:]:
             raise RuntimeError("an error box opened in consultation %d" % number)
 
     def log(self):
@@ -268,7 +270,7 @@ def main():
                         help="keep the process's memory map (/proc/PID/smaps) at each checkpoint")
     args = parser.parse_args()
     checkpoints = {int(c) for c in args.checkpoints.split(",")} | {args.consultations}
-    kalimbra_e2e.BINARY = os.path.abspath(args.application)
+    application.BINARY = os.path.abspath(args.application)
 
     with PrintQueue("default") as queue:
         x = XServer()

@@ -6,7 +6,7 @@
 and the peak resident memory.
 
 Each case runs the real application on its own X server, with a private print
-queue (tests/e2e/print_queue). The text is served on the clipboard by xclip;
+queue (tests/harness/print_queue). The text is served on the clipboard by xclip;
 the field is clicked and its text selected, then Ctrl+V is sent. The window
 has answered once the left part of the field, away from the caret, shows the
 pasted text on the screen; the next keystroke (Ctrl+A, which highlights the
@@ -35,11 +35,13 @@ import subprocess
 import sys
 import time
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
-import kalimbra_e2e  # noqa: E402
-from kalimbra_e2e import (COMPUTE, HEIGHT_FIELD, NAME_FIELD, ORIGIN, PRINT,  # noqa: E402
-                          SCREEN_CENTRE, TITLE_PATTERN, Application, XServer, poll)
-from print_queue import PrintQueue  # noqa: E402
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests"))
+from harness import application  # noqa: E402
+from harness.application import Application  # noqa: E402
+from harness.design import (COMPUTE, HEIGHT_FIELD, NAME_FIELD, ORIGIN, PRINT,  # noqa: E402
+                            SCREEN_CENTRE, TITLE_PATTERN)
+from harness.print_queue import PrintQueue  # noqa: E402
+from harness.x_server import XServer, poll  # noqa: E402
 
 TIMEOUT = 120
 QUESTION_SETTLE = 3
@@ -213,7 +215,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("application")
     args = parser.parse_args()
-    kalimbra_e2e.BINARY = os.path.abspath(args.application)
+    application.BINARY = os.path.abspath(args.application)
     slowest, largest = 0, 0
     for title, measure in CASES:
         print(title)

@@ -46,8 +46,9 @@ import sys
 import tempfile
 import time
 
-sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "tests", "e2e"))
-from kalimbra_e2e import ORIGIN, XServer, poll  # noqa: E402
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "tests"))
+from harness.design import ORIGIN  # noqa: E402
+from harness.x_server import XServer, poll  # noqa: E402
 from startup_bench import launch, wait_for_trace  # noqa: E402
 
 ABOUT = (ORIGIN[0] + 525, ORIGIN[1] + 108)  # the About picture on the screen

@@ -5,7 +5,7 @@
 """Print: from the "&Oui" to the job handed to the print queue.
 
 The real application runs on its own X server against a private print queue
-(tests/e2e/print_queue). Each round clicks Print, presses Enter on the
+(tests/harness/print_queue). Each round clicks Print, presses Enter on the
 question and waits for the "kalimbra.print" line, which
 kalimbra::tracePrintDone() writes on the print's worker thread once the
 scheduler has taken the whole job. The line carries the application's
@@ -17,7 +17,7 @@ the backend has it.
   bench/print_bench.py build/release/app/kalimbra [--rounds 20] [--proxy NAME]
 
 With --proxy, the scheduler stands behind that proxy of
-tests/e2e/print_queue/fake_servers.py (pauses-inside-answers,
+tests/harness/print_queue/fake_servers.py (pauses-inside-answers,
 pauses-long-inside-answers, ...), as behind a slow or pausing link.
 
 Goals: at most 100 ms median, a job of at most 300 KB, straight to the queue.
@@ -32,11 +32,13 @@ import subprocess
 import sys
 import time
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
-import kalimbra_e2e  # noqa: E402
-from kalimbra_e2e import ORIGIN, Application, XServer, poll  # noqa: E402
-from print_queue import PrintQueue  # noqa: E402
-from print_queue.fake_servers import PROXIES, scheduler_proxy  # noqa: E402
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests"))
+from harness import application  # noqa: E402
+from harness.application import Application  # noqa: E402
+from harness.design import ORIGIN  # noqa: E402
+from harness.print_queue import PrintQueue  # noqa: E402
+from harness.print_queue.fake_servers import PROXIES, scheduler_proxy  # noqa: E402
+from harness.x_server import XServer, poll  # noqa: E402
 
 PRINT = (ORIGIN[0] + 470, ORIGIN[1] + 108)
 SCREEN_CENTRE = (640, 512)
@@ -88,7 +90,7 @@ def main():
     parser.add_argument("--rounds", type=int, default=20)
     parser.add_argument("--proxy", choices=sorted(PROXIES))
     args = parser.parse_args()
-    kalimbra_e2e.BINARY = os.path.abspath(args.application)
+    application.BINARY = os.path.abspath(args.application)
 
     with PrintQueue("default") as queue, contextlib.ExitStack() as stack:
         x = XServer()

@@ -8,8 +8,8 @@ PostScript of Wine's printer driver, with the images it holds (Qt's Windows
 print engine sends as an image each area it cannot fill solid).
 
 Each program runs on a private Xvfb (the Windows one with openbox, in a
-private copy of the Wine template prefix, tests/wine/wine_prefix.py) against
-a private print queue (tests/e2e/print_queue), prints once on "Imprimer" and
+private copy of the Wine template prefix, tests/harness/windows/wine_prefix.py) against
+a private print queue (tests/harness/print_queue), prints once on "Imprimer" and
 "Oui", and the queue's captured job is measured.
 
   bench/print_job_size.py build/release/app/kalimbra [--windows build/windows/kalimbra.exe
@@ -25,14 +25,15 @@ import sys
 import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(HERE, "..", "tests", "e2e"))
-sys.path.insert(0, os.path.join(HERE, "..", "tests", "wine"))
-import kalimbra_e2e  # noqa: E402
-import windows_e2e  # noqa: E402
-import wine_prefix  # noqa: E402
-from kalimbra_e2e import ORIGIN, PRINT, SCREEN_CENTRE, Application, XServer, poll  # noqa: E402
-from print_queue import PrintQueue  # noqa: E402
-from windows_sheet import postscript_images  # noqa: E402
+sys.path.insert(0, os.path.join(HERE, "..", "tests"))
+from harness import application  # noqa: E402
+from harness.application import Application  # noqa: E402
+from harness.design import ORIGIN, PRINT, SCREEN_CENTRE  # noqa: E402
+from harness.print_queue import PrintQueue  # noqa: E402
+from harness.windows import program as windows_program  # noqa: E402
+from harness.windows import wine_prefix  # noqa: E402
+from harness.windows.sheet import postscript_images  # noqa: E402
+from harness.x_server import XServer, poll  # noqa: E402
 
 PRINT_POINT = tuple(str(o + p) for o, p in zip(ORIGIN, PRINT))
 
@@ -50,7 +51,7 @@ def print_the_sheet(x, app, queue):
 
 
 def linux_job(binary):
-    kalimbra_e2e.BINARY = os.path.abspath(binary)
+    application.BINARY = os.path.abspath(binary)
     with PrintQueue("default") as queue:
         x = XServer()
         try:
@@ -66,13 +67,13 @@ def linux_job(binary):
 
 def windows_job(program, template):
     """The job's size and the sizes of the images it holds."""
-    windows_e2e.PROGRAM = os.path.abspath(program)
+    windows_program.PROGRAM = os.path.abspath(program)
     with PrintQueue("default") as queue:
         x = XServer()
         try:
             x.start_manager("openbox")
             with wine_prefix.PrivatePrefix(template) as prefix:
-                app = windows_e2e.WineApplication(x, prefix, "fr_FR.UTF-8", queue.client_env())
+                app = windows_program.WineApplication(x, prefix, "fr_FR.UTF-8", queue.client_env())
                 try:
                     app.wait_for_log(r"kalimbra\.startup", timeout=60)
                     job = print_the_sheet(x, app, queue)

@@ -28,8 +28,8 @@ import sys
 import tempfile
 import time
 
-sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "tests", "e2e"))
-from kalimbra_e2e import SCREEN, XServer  # noqa: E402
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "tests"))
+from harness.x_server import SCREEN, XServer  # noqa: E402
 
 TRACE = "kalimbra.startup"
 SCALES = (1, 3)

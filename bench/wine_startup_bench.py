@@ -6,7 +6,7 @@
 
 The wall time from launch to the "kalimbra.startup" line that the program
 writes once its first screen is painted, on a private Xvfb with openbox, in a
-private copy of the Wine template prefix (tests/wine/wine_prefix.py): once
+private copy of the Wine template prefix (tests/harness/windows/wine_prefix.py): once
 with the prefix's wineserver starting with the program, as when the first
 Windows program of a session starts, then with that wineserver already
 running, as on Windows. Minimum and median of each.
@@ -25,10 +25,9 @@ import tempfile
 import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(HERE, "..", "tests", "e2e"))
-sys.path.insert(0, os.path.join(HERE, "..", "tests", "wine"))
-import wine_prefix  # noqa: E402
-from x_server import XServer  # noqa: E402
+sys.path.insert(0, os.path.join(HERE, "..", "tests"))
+from harness.windows import wine_prefix  # noqa: E402
+from harness.x_server import XServer  # noqa: E402
 
 TRACE = "kalimbra.startup"
 

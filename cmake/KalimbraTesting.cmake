@@ -10,7 +10,7 @@ file(CHMOD ${KALIMBRA_TEST_RUNTIME_DIR} DIRECTORY_PERMISSIONS OWNER_READ OWNER_W
 
 # Cross-built for Windows, the test programs run under Wine, each in a private
 # copy of a template prefix that a fixture makes afresh for each test run and
-# removes after it (tests/wine/wine_prefix.py): `wine_prefix` with the faces of
+# removes after it (tests/harness/windows/wine_prefix.py): `wine_prefix` with the faces of
 # a Windows PC and none of the machine's, as every suite uses, and
 # `wine_prefix_without_faces` with no face at all.
 if(CMAKE_CROSSCOMPILING AND WIN32)

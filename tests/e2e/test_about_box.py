@@ -7,10 +7,11 @@ import subprocess
 import time
 import unittest
 
-from kalimbra_e2e import (ABOUT, ABOUT_BACKGROUND, ABOUT_BOX, ABOUT_BOX_ORIGIN, FADING_LINE,
-                          HEIGHT_FIELD, ApplicationTest, device)
+from harness.application import ApplicationTest
+from harness.design import (ABOUT, ABOUT_BACKGROUND, ABOUT_BOX, ABOUT_BOX_ORIGIN, FADING_LINE,
+                            FIELD_CONTROLS, HEIGHT_FIELD, SAMPLE_PATIENT, device, tabs_to)
 
-IDEAL = 11                # Tab presses from the chart to the ideal-weight field
+IDEAL = tabs_to(FIELD_CONTROLS["ideal_weight"])
 # Points of the box's client area outside its shape.
 CUT_AWAY = {
     "left strip": (1, 118),
@@ -38,10 +39,14 @@ class AboutBoxTest(ApplicationTest):
                       what="the box's first paint")
         return box
 
+    def window_under_the_cut_away_parts(self, main_window, box):
+        """The window the pointer finds under the box's cut-away strips and
+        corners: the main window behind it, the shape cutting the box's input
+        as well as its drawing."""
+        return main_window
+
     def right_click_box(self, x, y):
-        sx, sy = self.box_point(x, y)
-        self.x.run("xdotool", "mousemove", str(sx), str(sy), "click", "--delay", "0",
-                   "3")
+        self.click_screen(*self.box_point(x, y), 3)
 
     def line_pixels(self):
         """The raw pixels of the fading line's box on the screen."""
@@ -72,14 +77,13 @@ class AboutBoxTest(ApplicationTest):
         main_window = self.window_under(*self.screen_point(300, 440))
         behind = {name: self.pixel(*self.box_point(x, y)) for name, (x, y) in CUT_AWAY.items()}
         box = self.open_box()
-        self.assertEqual(self.window_under(*self.box_point(200, 118)), box)
+        self.assertEqual(self.window_under(*self.box_point(200, 118)), self.frame_of(box))
         for name, (x, y) in CUT_AWAY.items():
             with self.subTest(name):
-                self.assertEqual(self.window_under(*self.box_point(x, y)), main_window)
+                self.assertEqual(self.window_under(*self.box_point(x, y)),
+                                 self.window_under_the_cut_away_parts(main_window, box))
                 self.assertEqual(self.pixel(*self.box_point(x, y)), behind[name])
-        sx, sy = self.box_point(*CUT_AWAY["top-left corner"])
-        self.x.run("xdotool", "mousemove", str(sx), str(sy), "click", "--delay", "0",
-                   "3")
+        self.right_click_box(*CUT_AWAY["top-left corner"])
         time.sleep(0.3)
         self.assertEqual(self.visible_windows("A propos"), [str(box)])
 
@@ -103,7 +107,7 @@ class AboutBoxTest(ApplicationTest):
         self.open_box()
         self.right_click_box(*ABOUT_BACKGROUND)
         self.wait_until_closed("A propos")
-        self.assertEqual(self.read_field(IDEAL), "62,75")
+        self.assertEqual(self.read_field(IDEAL), SAMPLE_PATIENT["ideal_weight"])
 
     def test_the_line_goes_on_between_two_openings(self):
         self.open_box()

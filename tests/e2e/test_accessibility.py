@@ -12,17 +12,19 @@ server and application on them. Keys go through xdotool.
 import os
 import unittest
 
-from kalimbra_e2e import SCREEN_CENTRE, AccessibilityBus, ApplicationTest, poll
+from harness.accessibility_bus import AccessibilityBus
+from harness.application import ApplicationTest
+from harness.design import MAIN_DESIGN, SCREEN_CENTRE, tabs_to
+from harness.x_server import poll
 
 BUS = None
 pyatspi = None
 GLib = None
 
-# Tab presses from the chart to each field.
-TABS = {"Fiche": 1, "Taille en centimètres": 2, "Poids actuel en kilogrammes": 3,
-        "Poids différentiel en kilogrammes": 4, "Rapport actuel / idéal": 5, "Sexe": 6,
-        "Date de l'examen": 7, "Date de naissance": 8, "Prénom": 9, "Nom": 10,
-        "Poids idéal en kilogrammes": 11}
+# Tab presses from the chart to each control of the tab order, by the name
+# screen readers give it.
+TABS = {MAIN_DESIGN["controls"][name]["accessibleName"]: tabs_to(name)
+        for name in MAIN_DESIGN["tabOrder"][1:]}
 TEXT_EVENTS = ("object:text-caret-moved", "object:text-selection-changed",
                "object:text-changed:insert", "object:text-changed:delete")
 LISTENED = ("object:state-changed:focused", "object:state-changed:selected",
@@ -152,8 +154,8 @@ class Tree(AccessibleWindowTest):
 
 class Events(AccessibleWindowTest):
     def test_every_field_entered_with_tab_announces_its_focus_first(self):
-        # The focus starts on the chart.
-        previous = "Graphique des poids actuel et idéal"
+        # The focus starts on the chart, the first of the tab order.
+        previous = MAIN_DESIGN["controls"][MAIN_DESIGN["tabOrder"][0]]["accessibleName"]
         for name in sorted(TABS, key=TABS.get):
             with self.subTest(name):
                 self.keys("Tab")

@@ -11,7 +11,9 @@ import subprocess
 import tempfile
 import unittest
 
-from kalimbra_e2e import BINARY, VERSION, WINDOW, XServer, poll
+from harness.application import BINARY
+from harness.design import VERSION, WINDOW
+from harness.x_server import XServer, poll
 
 # The manual page's sources, English and French.
 MANUALS = [path for path in os.environ.get("KALIMBRA_MANUALS", "").split(":") if path]

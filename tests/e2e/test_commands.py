@@ -3,17 +3,17 @@
 
 """The commands of the real binary, answered through their real dialogs."""
 
+import datetime
 import time
 import unittest
 
-from kalimbra_e2e import COPY, QUIT, SCREEN_CENTRE, ApplicationTest
+from harness import figures
+from harness.application import ApplicationTest
+from harness.design import (COPY, FIELD_CONTROLS, QUIT, SAMPLE_PATIENT, SCREEN_CENTRE,
+                            WEIGHT_FIELD, tabs_to)
 
 BACKGROUND = (20, 300)
-RATIO = 5
-
-SAMPLE_SUMMARY_END = ("Sexe : Masculin\r\nTaille : 167 cm\r\nPoids actuel : 81,8 kg\r\n"
-                      "Poids idéal : 62,75 kg\r\nPoids différentiel : 19,05 kg\r\n"
-                      "Rapport : 1,30358565737052")
+RATIO = tabs_to(FIELD_CONTROLS["ratio"])
 
 
 class Commands(ApplicationTest):
@@ -23,14 +23,13 @@ class Commands(ApplicationTest):
         self.keys(key)
 
     def test_copy_answered_with_enter_puts_the_summary_on_the_clipboard(self):
+        """The sample patient's summary, a line per field of the design, the
+        exam date today's."""
         self.click(*COPY)
         self.answer_confirmation("Return")
-        text = self.wait_for_clipboard(lambda text: "Rapport" in text)
-        lines = text.split("\r\n")
-        self.assertEqual(len(lines), 10)
-        self.assertEqual(lines[0], "Nom : BOULIMIC")
-        self.assertEqual(lines[2], "Date de naissance : 17/06/77")
-        self.assertTrue(text.endswith(SAMPLE_SUMMARY_END))
+        exam_date = datetime.date.today().strftime("%d/%m/%y")
+        self.assertEqual(self.copied_summary(),
+                         figures.summary(dict(SAMPLE_PATIENT, exam_date=exam_date)))
 
     def test_quit_answered_with_enter_ends_the_process(self):
         self.click(*QUIT)
@@ -39,13 +38,13 @@ class Commands(ApplicationTest):
         self.assertEqual(self.app.process.returncode, 0)
 
     def test_a_right_click_on_the_background_answered_no_changes_nothing(self):
-        self.replace_field_text(200, 305, "90")
+        self.replace_field_text(*WEIGHT_FIELD, "90")
         self.click(*BACKGROUND, button=3)
         self.answer_confirmation("n")
         self.wait_until_closed("^Confirmation$")
         time.sleep(0.2)
         self.assertIsNone(self.app.process.poll())
-        self.assertEqual(self.read_field(RATIO), "1,30358565737052")
+        self.assertEqual(self.read_field(RATIO), SAMPLE_PATIENT["ratio"])
 
 
 if __name__ == "__main__":

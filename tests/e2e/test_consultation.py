@@ -6,7 +6,7 @@ regional settings (the test itself is consultation.ConsultationTest)."""
 
 import unittest
 
-import consultation
+from harness import consultation
 
 
 class FrenchConsultation(consultation.FrenchPatient, consultation.ConsultationTest):

@@ -12,9 +12,11 @@ import subprocess
 import time
 import unittest
 
-from kalimbra_e2e import (ABOUT, ABOUT_BACKGROUND, ABOUT_BOX, ABOUT_BOX_ORIGIN, APP_TITLE, COMPUTE, COPY,
-                          FADING_LINE, HEIGHT_FIELD, MAIN_WINDOW, ORIGIN, QUIT, ROOT_COLOUR,
-                          SCREEN_CENTRE, TITLE_PATTERN, Application, ApplicationTest, XServer)
+from harness.application import Application, ApplicationTest
+from harness.design import (ABOUT, ABOUT_BACKGROUND, ABOUT_BOX, ABOUT_BOX_ORIGIN, APP_TITLE,
+                            COMPUTE, COPY, FADING_LINE, HEIGHT_FIELD, MAIN_WINDOW, ORIGIN,
+                            PATIENT_FIELDS, QUIT, SAMPLE_PATIENT, SCREEN_CENTRE, TITLE_PATTERN)
+from harness.x_server import ROOT_COLOUR, XServer
 
 SHOTS = os.environ.get("KALIMBRA_SHOTS", "")
 # The PNG icons the package installs in the icon theme, by size.
@@ -273,7 +275,8 @@ class ClipboardAfterQuit(ApplicationTest):
 
     def test_without_a_clipboard_manager_the_summary_goes_with_the_program(self):
         copied, after = self.copy_then_quit()
-        self.assertTrue(copied.startswith("Nom : BOULIMIC\r\n"), copied)
+        first_line = "%s : %s\r\n" % (PATIENT_FIELDS[0]["label"], SAMPLE_PATIENT["name"])
+        self.assertTrue(copied.startswith(first_line), copied)
         self.assertEqual(after, b"")
 
 

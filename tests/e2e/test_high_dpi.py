@@ -11,9 +11,11 @@ Each test runs the application twice, each on its own X server.
 
 import unittest
 
-from consultation_screen import edge_width, scaled_up
-from kalimbra_e2e import (ABOUT, ABOUT_BACKGROUND, ABOUT_BOX, TITLE_PATTERN, WINDOW, Screenshot,
-                          centred, poll, start_application)
+from harness.application import start_application
+from harness.design import ABOUT, ABOUT_BACKGROUND, ABOUT_BOX, TITLE_PATTERN, WINDOW, centred
+from harness.pixels import edge_width, scaled_up
+from harness.screenshot import Screenshot
+from harness.x_server import poll
 
 BORDER = (160, 150, 131)  # the flat fields' border
 WHITE = (255, 255, 255)

@@ -12,8 +12,8 @@ clipboard, the sheet the print queue receives, and the exit status.
 
 import unittest
 
-import consultation
-import consultation_figures as figures
+from harness import consultation, figures
+from harness.consultation import backtabs
 
 # The sex list after New shows nothing; Down chooses its first item, again its second.
 SEX_KEYS = {figures.MALE: ["Down"], figures.FEMALE: ["Down", "Down"]}
@@ -42,12 +42,12 @@ class KeyboardConsultation(consultation.FrenchPatient, consultation.Consultation
         # New left the focus in the name field; the tab order runs back from the
         # name to the sex, then the ratio, the difference and the weight.
         self.type_text(self.name)
-        self.keys("shift+Tab")
+        self.keys(*backtabs("name", "first_name"))
         self.type_text(self.first_name)
-        self.keys("shift+Tab", "Home", *self.birth_digits)
-        self.keys("shift+Tab", "shift+Tab", *SEX_KEYS[self.sex])
-        self.keys(*["shift+Tab"] * 3, *self.weight_on_the_keypad)
-        self.keys("shift+Tab")
+        self.keys(*backtabs("first_name", "birth_date"), "Home", *self.birth_digits)
+        self.keys(*backtabs("birth_date", "sex"), *SEX_KEYS[self.sex])
+        self.keys(*backtabs("sex", "weight"), *self.weight_on_the_keypad)
+        self.keys(*backtabs("weight", "height"))
         self.type_text(self.height)
 
     def answer_confirmation(self):

@@ -5,22 +5,30 @@
 
 import unittest
 
-from kalimbra_e2e import (COMPUTE, HEIGHT_FIELD, ROOT_COLOUR, TITLE_PATTERN, WEIGHT_FIELD,
-                          ApplicationTest)
+from harness.application import ApplicationTest
+from harness.design import (COMPUTE, FIELD_CONTROLS, HEIGHT_FIELD, SAMPLE_PATIENT, TITLE_PATTERN,
+                            WEIGHT_FIELD, tabs_to)
+from harness.x_server import ROOT_COLOUR
 
 # Tab presses from the chart to each field.
-HEIGHT, WEIGHT, DIFFERENCE, RATIO = 2, 3, 4, 5
-EXAM_DATE, BIRTH_DATE, IDEAL = 7, 8, 11
+TABS = {field: tabs_to(control) for field, control in FIELD_CONTROLS.items()}
+IDEAL, DIFFERENCE, RATIO = (TABS[field] for field in ("ideal_weight", "difference", "ratio"))
+# The sample's fields that copy their text: the exam date's is today's, the
+# pick list copies nothing.
+SAMPLE_READ_BACK = [field for field in SAMPLE_PATIENT if field != "sex"]
+
+
+def american(text):
+    """A number of the sample, which the design gives under French settings,
+    under American ones."""
+    return text.replace(",", ".")
 
 
 class StartUp(ApplicationTest):
     def test_sample_patient_is_computed_before_the_user_acts(self):
-        self.assertEqual(self.read_field(HEIGHT), "167")
-        self.assertEqual(self.read_field(WEIGHT), "81,8")
-        self.assertEqual(self.read_field(BIRTH_DATE), "17/06/77")
-        self.assertEqual(self.read_field(IDEAL), "62,75")
-        self.assertEqual(self.read_field(DIFFERENCE), "19,05")
-        self.assertEqual(self.read_field(RATIO), "1,30358565737052")
+        for field in SAMPLE_READ_BACK:
+            with self.subTest(field):
+                self.assertEqual(self.read_field(TABS[field]), SAMPLE_PATIENT[field])
 
     def test_typed_height_and_weight_are_computed(self):
         self.replace_field_text(*HEIGHT_FIELD, "180")
@@ -40,8 +48,8 @@ class StartUp(ApplicationTest):
             self.clipboard, what="the error box's text"))
         self.keys("Return")
         self.wait_until_closed(TITLE_PATTERN)
-        self.assertEqual(self.read_field(IDEAL), "62,75")
-        self.assertEqual(self.read_field(RATIO), "1,30358565737052")
+        self.assertEqual(self.read_field(IDEAL), SAMPLE_PATIENT["ideal_weight"])
+        self.assertEqual(self.read_field(RATIO), SAMPLE_PATIENT["ratio"])
 
     def test_a_click_just_outside_a_rounded_corner_reaches_the_root_window(self):
         left, top = self.window_origin()
@@ -56,9 +64,9 @@ class AmericanSettings(ApplicationTest):
     lang = "en_US.UTF-8"
 
     def test_separators_follow_the_locale(self):
-        self.assertEqual(self.read_field(WEIGHT), "81.8")
-        self.assertEqual(self.read_field(IDEAL), "62.75")
-        self.assertEqual(self.read_field(RATIO), "1.30358565737052")
+        for field in ("weight", "ideal_weight", "ratio"):
+            with self.subTest(field):
+                self.assertEqual(self.read_field(TABS[field]), american(SAMPLE_PATIENT[field]))
 
 
 if __name__ == "__main__":

@@ -12,8 +12,9 @@ put in place before the start.
 
 import unittest
 
-from kalimbra_e2e import (ABOUT, ABOUT_BACKGROUND, ABOUT_BOX, BINARY, COPY, TITLE_PATTERN, WINDOW, Application,
-                          XServer, poll)
+from harness.application import BINARY, Application
+from harness.design import ABOUT, ABOUT_BACKGROUND, ABOUT_BOX, COPY, TITLE_PATTERN, WINDOW
+from harness.x_server import XServer, poll, set_output_size
 
 # A large monitor on the left and a smaller one on the right, its top edges
 # level with the left one's: the screen's lower right corner lies on neither.
@@ -24,20 +25,6 @@ SCREEN = (2304, 1024)
 def centred_on(monitor, size):
     left, top, width, height = MONITORS[monitor]
     return left + (width - size[0]) // 2, top + (height - size[1]) // 2
-
-
-def add_output_mode(x, width, height):
-    """Offers a mode of that size for the screen's one output; its name."""
-    mode = "%dx%d" % (width, height)
-    x.run("xrandr", "--newmode", mode, "0", str(width), "0", "0", "0", str(height), "0", "0", "0")
-    x.run("xrandr", "--addmode", "screen", mode)
-    return mode
-
-
-def set_output_size(x, width, height):
-    """Gives the screen's one output a mode of that size, as a display's
-    resolution changes: the screen takes the output's size."""
-    x.run("xrandr", "--output", "screen", "--mode", add_output_mode(x, width, height))
 
 
 class TwoMonitors(unittest.TestCase):

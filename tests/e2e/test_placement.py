@@ -12,7 +12,9 @@ the screen, could never be reached.
 
 import unittest
 
-from kalimbra_e2e import TITLE_PATTERN, ApplicationTest, poll
+from harness.application import ApplicationTest
+from harness.design import TITLE_PATTERN
+from harness.x_server import poll
 
 # A laptop's 1366 x 768 screen at 150 %: 911 x 512 logical pixels, where the
 # window (633 x 472) is 950 x 708 pixels.

@@ -12,35 +12,31 @@ where each word stands (points from the page's top-left corner).
 import datetime
 import unittest
 
-from kalimbra_e2e import PRINT, TITLE_PATTERN, VERSION
-from print_queue import QUEUE
-from printed_sheet import (CAPTION_WIDTH, CAPTION_X, JOB_TITLE, SHEET_CENTRE_X, TOLERANCE_MM,
-                           UNIT_WIDTH, UNIT_X, VALUE_X, PrintQueueTest, pdf_info, pdf_pixel)
+from harness import figures
+from harness.design import (COMPUTED_FIELDS, PRINT, SAMPLE_PATIENT, SHEET_DESIGN, SHEET_REMARKS,
+                            SHEET_TEXTS, SHEET_VALUE_BOXES, TITLE_PATTERN, VERSION, sheet_pixels)
+from harness.print_queue import QUEUE
+from harness.print_queue_test import PrintQueueTest
+from harness.printed_sheet import JOB_TITLE, MM_PER_POINT, TOLERANCE_MM, pdf_info, pdf_pixel
+
+
+def fitted(field, text):
+    """A field's text as its value box prints it: a number cut to the box's width."""
+    if field not in COMPUTED_FIELDS:
+        return text
+    return figures.fitted_number(text, sheet_pixels(SHEET_VALUE_BOXES[field][2]))
 
 
 def sample_texts(exam_date):
-    """Every text of the sample patient's sheet: (text, x, y, width, centred)
-    in millimetres; x is the box's left edge, or its centre for a centred text."""
-    captions = [("Nom", 41.49), ("Prénom", 47.84), ("Sexe", 54.19),
-                ("Date de naissance", 60.54), ("Date de l' examen", 66.89),
-                ("Taille", 168.49), ("Poids actuel", 174.84), ("Poids idéal", 181.19),
-                ("Poids différentiel", 187.54), ("Rapport actuel / idéal", 193.89)]
-    values = [("BOULIMIC", 41.49, 53.18), ("Maxime", 47.84, 53.18), ("Masculin", 54.19, 40.48),
-              ("17/06/77", 60.54, 53.18), (exam_date, 66.89, 53.18), ("167", 168.49, 17.20),
-              ("81,8", 174.84, 17.20), ("62,75", 181.19, 17.20), ("19,05", 187.54, 17.20),
-              # 1,30358565737052 cut to its 49 px box: "1,303" is 41 px wide in
-              # Arial bold 16 px (4 digits of 8.9 px, a comma of 4.45 px, + 1),
-              # "1,3035" 49.9 px, not below 49.
-              ("1,303", 193.89, 12.96)]
-    units = [("cm", 168.49), ("kg", 174.84), ("kg", 181.19), ("kg", 187.54)]
-    centred = [("Calcul du poids idéal", 86.46 + 76.73 / 2, 20.58),
-               ("Remarques", SHEET_CENTRE_X, 208.70),
-               ("Logiciel conçu par le Dr Claire Fontaine", SHEET_CENTRE_X, 274.32),
-               ("KALIMBRA version " + VERSION, SHEET_CENTRE_X, 279.88)]
-    return ([(text, CAPTION_X, y, CAPTION_WIDTH, False) for text, y in captions]
-            + [(text, VALUE_X, y, width, False) for text, y, width in values]
-            + [(text, UNIT_X, y, UNIT_WIDTH, False) for text, y in units]
-            + [(text, x, y, 0, True) for text, x, y in centred])
+    """Every text of the sample patient's sheet, where the design puts it:
+    (text, x, y, width, centred) in millimetres; x is the box's left edge, or
+    its centre for a centred text."""
+    values = dict(SAMPLE_PATIENT, exam_date=exam_date)
+    return ([(text, left + width / 2, top, 0, True) if centred
+             else (text, left, top, width, False)
+             for text, (left, top, width, _), centred in SHEET_TEXTS]
+            + [(fitted(field, values[field]), left, top, width, False)
+               for field, (left, top, width, _) in SHEET_VALUE_BOXES.items()])
 
 
 def assert_the_sample_texts(test, words):
@@ -69,14 +65,20 @@ class PrintOnTheDefaultPrinter(PrintQueueTest):
         self.assertEqual(job["copies"], "1")
         pages, size = pdf_info(self.job_pdf(job))
         self.assertEqual(pages, 1)
-        self.assertAlmostEqual(size[0], 595.28, delta=0.5)
-        self.assertAlmostEqual(size[1], 841.89, delta=0.5)
+        for points, millimetres in zip(size, SHEET_DESIGN["pageSize"]):
+            self.assertAlmostEqual(points, millimetres / MM_PER_POINT, delta=0.5)
 
         words = self.job_words(job)
         assert_the_sample_texts(self, words)
-        self.assertFalse([w for w in words if w[0].startswith("1,3035")])
+        self.assertIn("KALIMBRA version " + VERSION, (text for text, *_ in SHEET_TEXTS))
+        # The sample's ratio is too wide for its box: no longer part of it is printed.
+        ratio = fitted("ratio", SAMPLE_PATIENT["ratio"])
+        self.assertNotEqual(ratio, SAMPLE_PATIENT["ratio"])
+        self.assertFalse([w for w in words if w[0].startswith(ratio) and w[0] != ratio])
         # The remarks area stays blank; its heading keeps its mauve on the queue.
-        self.assertFalse([w for w in words if 56.57 < w[1] < 192.3 and 225.9 < w[2] < 267.7])
+        left, top, width, height = SHEET_REMARKS
+        self.assertFalse([w for w in words if left < w[1] < left + width
+                          and top < w[2] < top + height])
         heading = pdf_pixel(self.job_pdf(job), 58, 213)
         for channel, expected in zip(heading, (126, 93, 126)):
             self.assertAlmostEqual(channel, expected, delta=self.colour_levels)

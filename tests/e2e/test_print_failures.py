@@ -17,10 +17,10 @@ import select
 import time
 import unittest
 
-from kalimbra_e2e import ABOUT, NAME_FIELD, QUIT, SCREEN_CENTRE, TITLE_PATTERN, box
-from print_queue import QUEUE
-from print_queue.fake_servers import FakeServer, scheduler_proxy
-from printed_sheet import PrintQueueTest
+from harness.design import ABOUT, NAME_FIELD, QUIT, SCREEN_CENTRE, TITLE_PATTERN, box
+from harness.print_queue import QUEUE
+from harness.print_queue.fake_servers import FakeServer, scheduler_proxy
+from harness.print_queue_test import PrintQueueTest
 
 CHART_TITLE = box("Chart1")[:3] + (30,)  # the chart's top strip, where its title stands
 NO_ANSWER = "Le serveur d'impression ne répond pas."

@@ -16,8 +16,10 @@ import os
 import subprocess
 import unittest
 
-import consultation_figures as figures
-from kalimbra_e2e import AccessibilityBus, ApplicationTest, poll
+from harness import figures
+from harness.accessibility_bus import AccessibilityBus
+from harness.application import ApplicationTest
+from harness.x_server import poll
 
 SPEECHD_CONF = """\
 AddModule "to-file" "sd_generic" "to-file.conf"

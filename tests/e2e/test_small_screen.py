@@ -10,7 +10,9 @@ Each test starts the application on an X server of its own size.
 
 import unittest
 
-from kalimbra_e2e import ABOUT, ABOUT_BOX, WINDOW, poll, start_application
+from harness.application import start_application
+from harness.design import ABOUT, ABOUT_BOX, WINDOW
+from harness.x_server import poll
 
 BACKGROUND = (20, 40)  # the main window's background, left of the title
 

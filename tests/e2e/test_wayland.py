@@ -14,8 +14,10 @@ import subprocess
 import tempfile
 import unittest
 
-from kalimbra_e2e import (ABOUT_BOX, APP_TITLE, BINARY, DESKTOP_COLOUR, FADING_LINE,
-                          MAIN_WINDOW, Weston, poll)
+from harness.application import BINARY
+from harness.design import ABOUT_BOX, APP_TITLE, FADING_LINE, MAIN_WINDOW
+from harness.weston import DESKTOP_COLOUR, Weston
+from harness.x_server import poll
 
 ABOUT_BOX_ALONE = os.environ.get("KALIMBRA_ABOUT_BOX_ALONE", "")
 SECOND_DESKTOP = (0xe0, 0x80, 0x20)

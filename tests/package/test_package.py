@@ -25,8 +25,10 @@ import unittest
 import xml.etree.ElementTree as ElementTree
 import zlib
 
-from kalimbra_e2e import WINDOW, Application, XServer
-from package_build import BUILD, make_deb
+from harness.application import Application
+from harness.design import WINDOW
+from harness.package_build import BUILD, make_deb
+from harness.x_server import XServer
 
 PACKAGE = "kalimbra"
 SOURCE = os.environ.get("KALIMBRA_SOURCE_DIR", "")

@@ -13,7 +13,7 @@ import re
 import time
 import unittest
 
-from kalimbra_robustness import FIELDS, SanitizedApplicationTest, Window
+from harness.robustness import FIELDS, SanitizedApplicationTest, Window
 
 PATIENT_SUMMARY = [
     "Nom : DUPONT",

@@ -24,13 +24,13 @@ import random
 import time
 import unittest
 
-from kalimbra_e2e import ORIGIN, WINDOW
-from kalimbra_robustness import (CHART, COMMANDS, FIELDS, LINK, SanitizedApplicationTest,
-                                 Window)
+from harness import figures
+from harness.design import FIELD_CONTROLS, FIELD_NAMES, ORIGIN, SAMPLE_PATIENT, WINDOW, tabs_to
+from harness.robustness import CHART, COMMANDS, FIELDS, LINK, SanitizedApplicationTest, Window
 
-SAMPLE_SUMMARY_END = ("Sexe : Masculin\r\nTaille : 167 cm\r\nPoids actuel : 81,8 kg\r\n"
-                      "Poids idéal : 62,75 kg\r\nPoids différentiel : 19,05 kg\r\n"
-                      "Rapport : 1,30358565737052")
+# The sample patient's summary from its sex on, the lines the check gives again.
+SAMPLE_SUMMARY_END = figures.summary(dict(SAMPLE_PATIENT, exam_date="")).split(
+    "\r\n", FIELD_NAMES.index("sex"))[-1]
 # Events after which a quit question the monkey has not seen may still be open.
 QUIT_WINDOW = 100
 ACCENTED = ["eacute", "egrave", "agrave", "ccedilla", "ugrave"]
@@ -303,19 +303,20 @@ class Monkey(SanitizedApplicationTest):
         x, y, w, h = FIELDS["birth_date"]
         self.click(x + w // 2, y + h // 2)
         self.keys("Home")
-        self.type_text("170677")  # a complete date, so that leaving the field raises nothing
+        # the sample's birth date, complete, so that leaving the field raises nothing
+        self.type_text(SAMPLE_PATIENT["birth_date"].replace("/", ""))
         self.close_dialogs()
-        self.set_field("height", "167")
-        self.set_field("weight", "81,8")
+        self.set_field("height", SAMPLE_PATIENT["height"])
+        self.set_field("weight", SAMPLE_PATIENT["weight"])
         self.click(300, 160)
-        self.keys(*(["Tab"] * 6), "Home")  # the sex list's first item, Masculin
+        # the sex list's first item, the sample's
+        self.keys(*(["Tab"] * tabs_to(FIELD_CONTROLS["sex"])), "Home")
         self.close_dialogs()
         self.command("compute")
         time.sleep(0.3)
         self.assertEqual(self.dialogs(), [], "Compute raised an error")
-        self.assertEqual(self.read_field_by_tabs("ideal"), "62,75")
-        self.assertEqual(self.read_field_by_tabs("difference"), "19,05")
-        self.assertEqual(self.read_field_by_tabs("ratio"), "1,30358565737052")
+        for field in ("ideal_weight", "difference", "ratio"):
+            self.assertEqual(self.read_field_by_tabs(field), SAMPLE_PATIENT[field])
         self.close_dialogs()
 
         marker = "kalimbra-monkey-%f" % time.monotonic()

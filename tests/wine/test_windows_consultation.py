@@ -5,16 +5,14 @@
 test: the sample patient, New, a patient typed in (accented letters among
 it, on a French keyboard), Compute, Copy, About, Print and Quit, under French and American
 regional settings. The summary is read from the clipboard as Windows
-programs read it (Wine's export to X drops the CR of each line end); the
-sheet reaches the private print queue as Wine's PostScript."""
+programs read it (WindowsProgram.copied_summary); the sheet reaches the
+private print queue as Wine's PostScript."""
 
 import unittest
 
-import consultation
-import consultation_figures as figures
-from kalimbra_e2e import COPY
-from windows_e2e import WindowsProgram
-from windows_sheet import WindowsPrintedJob, bar_heights_mm
+from harness import consultation
+from harness.windows.program import WindowsProgram
+from harness.windows.sheet import WindowsPrintedJob, bar_heights_mm
 
 
 # Key codes a French keyboard leaves free, and the capitals bound to them.
@@ -35,23 +33,13 @@ class WindowsConsultation(WindowsProgram, WindowsPrintedJob):
         for keycode, keysyms in FREE_KEYS.items():
             self.x.run("xmodmap", "-e", "keycode %d = %s" % (keycode, keysyms))
 
-    def copy_the_summary(self):
-        self.click(*COPY)
-        self.answer_confirmation()
-        exported = self.wait_for_clipboard(lambda text: text.startswith("Nom : "),
-                                           what="the summary on the X clipboard")
-        text = self.windows_clipboard()
-        self.assertEqual(text, figures.summary(self.expected_texts().values()))
-        self.assertEqual(text.count("\r\n"), 9)
-        self.assertEqual(exported, text.replace("\r\n", "\n"))
-
     def check_the_printed_chart(self, job, words, expected):
         """The chart's marks and names reach Wine's PostScript as outlines,
         not as text: the new patient's figures are read from the heights of
         the bars' front faces."""
         actual, ideal = bar_heights_mm(self.job_pdf(job))
         weight = float(self.weight.replace(self.decimal, "."))
-        ideal_weight = float(expected["ideal"].replace(self.decimal, "."))
+        ideal_weight = float(expected["ideal_weight"].replace(self.decimal, "."))
         self.assertAlmostEqual(actual / ideal, weight / ideal_weight, delta=0.01)
 
 

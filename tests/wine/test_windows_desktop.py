@@ -11,9 +11,8 @@ import os
 import subprocess
 import unittest
 
-import windows_desktop
-import wine_prefix
-from x_server import SCREEN, XServer
+from harness.windows import desktop as windows_desktop, wine_prefix
+from harness.x_server import SCREEN, XServer
 
 REPORTER = os.environ.get("KALIMBRA_DESKTOP_REPORT", "")
 TEMPLATE = os.environ.get("KALIMBRA_WINE_TEMPLATE", "")

@@ -11,13 +11,13 @@ import os
 import subprocess
 import unittest
 
-import installer_harness as harness
-from installer_harness import (ALL_USERS, CURRENT_USER, FAILED, NO_RIGHTS, OLD_WINDOWS, VERSION,
-                               Computer)
+from harness.windows import installer
+from harness.windows.installer import (ALL_USERS, CURRENT_USER, FAILED, NO_RIGHTS, OLD_WINDOWS,
+                                       VERSION, Computer)
 
 
 def setUpModule():
-    harness.require_build()
+    installer.require_build()
 
 
 class InstallationTest:
@@ -45,7 +45,7 @@ class InstallationTest:
 
     def test_it_installs_the_program_its_notes_and_a_shortcut_only(self):
         self.assertEqual(self.status, 0)
-        added = harness.left_by_windows(self.computer.contents() - self.before)
+        added = installer.left_by_windows(self.computer.contents() - self.before)
         self.assertEqual(added, self.mode.installed())
 
     def test_the_notes_name_the_faces_the_program_carries(self):
@@ -91,7 +91,7 @@ class InstallationTest:
     def test_the_installed_program_answers_its_version(self):
         result = subprocess.run(["wine", self.mode.windows_folder + r"\kalimbra.exe",
                                  "--version"], env=self.computer.env(), capture_output=True,
-                                timeout=harness.TIMEOUT)
+                                timeout=installer.TIMEOUT)
         self.assertEqual(result.returncode, 0)
         # Read through a pipe from no console: in the ANSI code page of the French prefix.
         self.assertEqual(result.stdout.decode("cp1252").split("\r\n")[0], "kalimbra " + VERSION)
@@ -115,7 +115,7 @@ class CurrentUserInstallationTest(InstallationTest, unittest.TestCase):
 class UninstallationTest(unittest.TestCase):
 
     def test_the_uninstaller_takes_away_all_the_installer_put(self):
-        for mode in harness.MODES:
+        for mode in installer.MODES:
             with self.subTest(mode=mode.switch), Computer() as computer:
                 files, keys = computer.contents(), computer.registry_keys()
                 self.assertEqual(computer.install(mode.switch), 0)
@@ -123,8 +123,8 @@ class UninstallationTest(unittest.TestCase):
 
                 self.assertEqual(computer.uninstall(mode), 0)
                 computer.settle()
-                self.assertEqual(harness.left_by_windows(computer.contents() - files), set())
-                self.assertEqual(harness.left_by_windows(computer.registry_keys() - keys), set())
+                self.assertEqual(installer.left_by_windows(computer.contents() - files), set())
+                self.assertEqual(installer.left_by_windows(computer.registry_keys() - keys), set())
                 self.assertEqual(computer.entries(), {})
 
 
@@ -151,10 +151,10 @@ class RightsTest(unittest.TestCase):
                 if installed:
                     self.assertEqual(computer.install(installed.switch), 0)
                 before = computer.contents()
-                self.assertEqual(computer.run('"%s" %s' % (harness.installer(), switches),
+                self.assertEqual(computer.run('"%s" %s' % (installer.installer(), switches),
                                               standard_user=standard_user), status)
                 self.assertEqual(computer.entries(), entries)
-                added = harness.left_by_windows(computer.contents() - before)
+                added = installer.left_by_windows(computer.contents() - before)
                 self.assertEqual(added, set().union(*(mode.installed() for mode in entries
                                                       if mode != installed)))
 
@@ -169,7 +169,7 @@ class RightsTest(unittest.TestCase):
         # Wine has no elevation prompt: what Windows asks is in the manifest.
         # "highestAvailable" asks an administrator to confirm and a standard
         # account nothing; "requireAdministrator" would stop a standard account.
-        with open(harness.installer_file(), "rb") as program:
+        with open(installer.installer_file(), "rb") as program:
             self.assertTrue(b'level="highestAvailable"' in program.read(),
                             "the installer's manifest asks for another level")
 

@@ -9,9 +9,9 @@ older than 10."""
 
 import unittest
 
-import installer_harness as harness
-from installer_harness import (ALL_USERS, CURRENT_USER, OLD_WINDOWS, TITLE, UNINSTALL_TITLE,
-                               VERSION, Computer, Screen)
+from harness.windows import installer
+from harness.windows.installer import (ALL_USERS, CURRENT_USER, OLD_WINDOWS, TITLE, UNINSTALL_TITLE,
+                                       VERSION, Computer, Screen)
 
 FOR_ALL = "Pour tous les utilisateurs de cet ordinateur"
 FOR_ME = "Pour moi seulement"
@@ -20,7 +20,7 @@ NO_RIGHTS_NOTE = ("Votre compte n'a pas les droits d'administrateur : KALIMBRA n
 
 
 def setUpModule():
-    harness.require_build()
+    installer.require_build()
 
 
 class InstallationPagesTest(unittest.TestCase):
@@ -40,24 +40,25 @@ class InstallationPagesTest(unittest.TestCase):
             with self.subTest(name), Computer(display=True) as computer:
                 before = computer.contents()
                 screen = Screen(computer)
-                process = computer.start('"%s"' % harness.installer(), standard_user=standard_user)
+                process = computer.start('"%s"' % installer.installer(),
+                                         standard_user=standard_user)
                 screen.click(TITLE, "Suivant >")
                 screen.click(TITLE, "J'accepte")
 
                 page = screen.wait_for(TITLE, "Type d'installation")
-                offered = ALL_USERS if harness.control(page, FOR_ALL)["checked"] else CURRENT_USER
+                offered = ALL_USERS if installer.control(page, FOR_ALL)["checked"] else CURRENT_USER
                 self.assertEqual(offered, mode if choice is None else ALL_USERS)
                 self.assertEqual([text for text in (FOR_ALL, FOR_ME)
-                                  if not harness.control(page, text)["enabled"]],
+                                  if not installer.control(page, text)["enabled"]],
                                  [disabled] if disabled else [])
                 if note:
-                    self.assertIn(note, harness.texts(page))
+                    self.assertIn(note, installer.texts(page))
                 if choice:
                     screen.click(TITLE, choice)
                 screen.click(TITLE, "Suivant >")
 
                 folder = screen.wait_for(TITLE, "Choisissez le dossier d'installation")
-                self.assertIn(mode.windows_folder, harness.texts(folder))
+                self.assertIn(mode.windows_folder, installer.texts(folder))
                 screen.click(TITLE, "Installer")
                 screen.wait_for(TITLE, "Fin de l'installation de KALIMBRA")
                 screen.click(TITLE, "Fermer")
@@ -66,7 +67,7 @@ class InstallationPagesTest(unittest.TestCase):
                 self.assertTrue(mode.installed() <= computer.contents())
 
                 self.uninstall_through_the_pages(computer, mode, standard_user)
-                self.assertEqual(harness.left_by_windows(computer.contents() - before), set())
+                self.assertEqual(installer.left_by_windows(computer.contents() - before), set())
                 self.assertEqual(computer.entries(), {})
 
     def uninstall_through_the_pages(self, computer, mode, standard_user):
@@ -87,10 +88,10 @@ class OldWindowsPageTest(unittest.TestCase):
     def test_a_windows_older_than_10_is_told_in_french(self):
         with Computer(windows="win7", display=True) as computer:
             screen = Screen(computer)
-            process = computer.start('"%s"' % harness.installer())
+            process = computer.start('"%s"' % installer.installer())
             box = screen.wait_for(TITLE, "KALIMBRA demande Windows 10")
             self.assertIn("KALIMBRA demande Windows 10 ou une version plus récente : il ne peut "
-                          "pas être installé sur cet ordinateur.", harness.texts(box))
+                          "pas être installé sur cet ordinateur.", installer.texts(box))
             screen.click(TITLE, "OK")
             self.assertEqual(process.wait(timeout=60), OLD_WINDOWS)
             self.assertEqual(computer.entries(), {})

@@ -8,9 +8,9 @@ once it is."""
 
 import unittest
 
-import installer_harness as harness
-from installer_harness import (ALL_USERS, PROGRAM_OPEN, TITLE, UNINSTALL_TITLE, VERSION, Computer,
-                               Screen)
+from harness.windows import installer
+from harness.windows.installer import (ALL_USERS, PROGRAM_OPEN, TITLE, UNINSTALL_TITLE, VERSION,
+                                       Computer, Screen)
 
 OPEN_FOR_INSTALL = ("KALIMBRA est ouvert : ses fichiers ne peuvent pas être remplacés. "
                     "Fermez-le, puis cliquez sur OK.")
@@ -20,13 +20,13 @@ ELSEWHERE = " Il est peut-être ouvert dans la session d'un autre utilisateur de
 
 
 def setUpModule():
-    harness.require_build()
+    installer.require_build()
 
 
 class SilentWhileOpenTest(unittest.TestCase):
 
     def test_nothing_changes_while_the_program_is_open(self):
-        for mode in harness.MODES:
+        for mode in installer.MODES:
             with self.subTest(mode=mode.switch), Computer(display=True) as computer:
                 before = computer.contents()
                 self.assertEqual(computer.install(mode.switch), 0)
@@ -43,7 +43,7 @@ class SilentWhileOpenTest(unittest.TestCase):
                 self.assertEqual(computer.entries(), {mode: VERSION})
                 self.assertEqual(computer.uninstall(mode), 0)
                 computer.settle()
-                self.assertEqual(harness.left_by_windows(computer.contents() - before), set())
+                self.assertEqual(installer.left_by_windows(computer.contents() - before), set())
 
 
 class PagesWhileOpenTest(unittest.TestCase):
@@ -64,7 +64,7 @@ class PagesWhileOpenTest(unittest.TestCase):
         installed = self.computer.snapshot()
         self.screen.click(title, button)
         box = self.screen.wait_for(title, "KALIMBRA est ouvert")
-        self.assertIn(text + ELSEWHERE, harness.texts(box))
+        self.assertIn(text + ELSEWHERE, installer.texts(box))
         self.screen.click(title, "Annuler")
         # The page takes clicks again once the question has gone.
         self.screen.click(title, button)
@@ -76,7 +76,7 @@ class PagesWhileOpenTest(unittest.TestCase):
         self.screen.click(title, "OK")
 
     def test_the_installer_asks_for_the_program_to_be_closed(self):
-        process = self.computer.start('"%s"' % harness.installer())
+        process = self.computer.start('"%s"' % installer.installer())
         self.screen.click(TITLE, "Suivant >")
         self.screen.click(TITLE, "J'accepte")
         self.screen.wait_for(TITLE, "Type d'installation")

@@ -9,15 +9,15 @@ current user over an installation for all users, which it refuses."""
 
 import unittest
 
-import installer_harness as harness
-from installer_harness import (ALL_USERS, CURRENT_USER, INSTALLED_FOR_ALL, OLDER_VERSION, VERSION,
-                               Computer)
+from harness.windows import installer
+from harness.windows.installer import (ALL_USERS, CURRENT_USER, INSTALLED_FOR_ALL, OLDER_VERSION,
+                                       VERSION, Computer)
 
 OLDER_FILE = "LISEZMOI.txt"
 
 
 def setUpModule():
-    harness.require_build()
+    installer.require_build()
 
 
 class UpgradeTest(unittest.TestCase):
@@ -49,12 +49,12 @@ class UpgradeTest(unittest.TestCase):
                     self.assertEqual(computer.contents(), older_files)
                     continue
                 self.assertEqual(computer.entries(), {newer: VERSION})
-                added = harness.left_by_windows(computer.contents() - before)
+                added = installer.left_by_windows(computer.contents() - before)
                 self.assertEqual(added, newer.installed())
 
                 self.assertEqual(computer.uninstall(newer), 0)
                 computer.settle()
-                self.assertEqual(harness.left_by_windows(computer.contents() - before), set())
+                self.assertEqual(installer.left_by_windows(computer.contents() - before), set())
 
 
 if __name__ == "__main__":

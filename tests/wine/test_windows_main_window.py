@@ -10,14 +10,15 @@ picture hit by a click."""
 
 import unittest
 
-import linux_reference
-import test_main_window
-from consultation_screen import ink_box
-from kalimbra_e2e import (ABOUT_BACKGROUND, FIELD_CONTROLS, HEIGHT_FIELD, MAIN_DESIGN, Screenshot,
-                          box, command_box, tabs_to)
-from windows_e2e import AtOneAndAHalf, WindowsProgram
+from e2e import test_main_window
+from harness.colours import design_colour
+from harness.design import (ABOUT_BACKGROUND, FIELD_CONTROLS, HEIGHT_FIELD, MAIN_DESIGN, box,
+                            command_box, tabs_to)
+from harness.pixels import ink_box
+from harness.screenshot import Screenshot
+from harness.windows import linux_reference
+from harness.windows.program import AtOneAndAHalf, WindowsProgram
 
-BORDER = (160, 150, 131)  # the flat fields' border
 FIELD_KINDS = ("TextField", "WholeSpinField", "DecimalSpinField", "DateField", "PickList")
 
 
@@ -48,12 +49,14 @@ class StartUp(WindowsProgram, test_main_window.StartUp):
         drawn, linux = self.shown(), self.linux()
         fields = [name for name, control in MAIN_DESIGN["controls"].items()
                   if control["kind"] in FIELD_KINDS]
-        self.assertEqual(len(fields), 10)
+        self.assertEqual(sorted(fields), sorted(FIELD_CONTROLS.values()),
+                         "FIELD_KINDS must name the kinds of the design's field controls")
         for name in fields:
             with self.subTest(name):
                 # the border, pixel for pixel, within two pixels around the box
+                colour_of_border = design_colour(name, "border")
                 border = [{(x, y) for y, row in enumerate(window.rows(box(name), 2))
-                           for x, colour in enumerate(row) if colour == BORDER}
+                           for x, colour in enumerate(row) if colour == colour_of_border}
                           for window in (drawn, linux)]
                 self.assertTrue(border[0])
                 self.assertEqual(border[0], border[1])

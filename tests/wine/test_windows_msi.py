@@ -17,10 +17,10 @@ import subprocess
 import tempfile
 import unittest
 
-import wine_prefix
-from windows_e2e import WineApplication
-from windows_state import drive_c_contents, registry_keys, registry_tree, registry_values
-from x_server import XServer, poll
+from harness.windows import wine_prefix
+from harness.windows.program import WineApplication
+from harness.windows.state import drive_c_contents, registry_keys, registry_tree, registry_values
+from harness.x_server import XServer, poll
 
 MSI = os.environ.get("KALIMBRA_MSI", "")
 MSI_SCRIPT = os.environ.get("KALIMBRA_MSI_SCRIPT", "")

@@ -11,11 +11,11 @@ import os
 import subprocess
 import unittest
 
-import test_placement
-import windows_desktop
-from kalimbra_e2e import SCREEN, TITLE_PATTERN, WINDOW
-from test_monitors import add_output_mode
-from windows_e2e import WindowsProgram
+from e2e import test_placement
+from harness.design import TITLE_PATTERN, WINDOW
+from harness.windows import desktop as windows_desktop
+from harness.windows.program import WindowsProgram
+from harness.x_server import SCREEN, add_output_mode
 
 DISPLAY_RESOLUTION = os.environ.get("KALIMBRA_DISPLAY_RESOLUTION", "")
 

@@ -11,9 +11,10 @@ counterpart here."""
 
 import unittest
 
-import test_print
-from windows_e2e import WindowsProgram
-from windows_sheet import WindowsPrintedJob, bar_heights_mm, postscript_images
+from e2e import test_print
+from harness.design import SAMPLE_PATIENT
+from harness.windows.program import WindowsProgram
+from harness.windows.sheet import WindowsPrintedJob, bar_heights_mm, postscript_images
 
 
 class PrintOnTheDefaultPrinter(WindowsProgram, WindowsPrintedJob,
@@ -30,7 +31,9 @@ class PrintOnTheDefaultPrinter(WindowsProgram, WindowsPrintedJob,
         job, = self.queue.wait_for_jobs(1)
         self.assertEqual(postscript_images(job), [])
         actual, ideal = bar_heights_mm(self.job_pdf(job))
-        self.assertAlmostEqual(actual / ideal, 81.8 / 62.75, delta=0.01)
+        weight, ideal_weight = (float(SAMPLE_PATIENT[field].replace(",", "."))
+                                for field in ("weight", "ideal_weight"))
+        self.assertAlmostEqual(actual / ideal, weight / ideal_weight, delta=0.01)
 
 
 class PrintWithoutAnyPrinter(WindowsProgram, test_print.PrintWithoutAnyPrinter):

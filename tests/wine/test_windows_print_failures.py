@@ -16,11 +16,11 @@ suite's (tests/unit/printsheet/spooled_print_test.cpp).
 import time
 import unittest
 
-import test_print_failures
-from kalimbra_e2e import QUIT, TITLE_PATTERN
-from print_queue import QUEUE
-from printed_sheet import PrintQueueTest
-from windows_e2e import WindowsProgram
+from e2e import test_print_failures
+from harness.design import QUIT, TITLE_PATTERN
+from harness.print_queue import QUEUE
+from harness.print_queue_test import PrintQueueTest
+from harness.windows.program import WindowsProgram
 
 NOT_TAKEN = ("Le serveur d'impression a refusé l'impression : l'imprimante "
              "\u00ab\u00a0%s\u00a0\u00bb n'a pas accepté la tâche." % QUEUE)

@@ -17,7 +17,7 @@ import subprocess
 import tempfile
 import unittest
 
-from installer_harness import ALL_USERS, Computer, windows_path
+from harness.windows.installer import ALL_USERS, Computer, windows_path
 
 SIGN_SCRIPT = os.environ.get("KALIMBRA_SIGN_SCRIPT", "")
 PROGRAM = os.environ.get("KALIMBRA_WINDOWS_PROGRAM", "")

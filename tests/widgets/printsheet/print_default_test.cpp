@@ -17,7 +17,7 @@ using namespace kalimbra::testing;
 
 namespace {
 
-// The scheduler's process, as python3 -m print_queue hands it in KALIMBRA_CUPSD_PID.
+// The scheduler's process, as python3 -m harness.print_queue hands it in KALIMBRA_CUPSD_PID.
 pid_t schedulerPid() {
     return static_cast<pid_t>(qEnvironmentVariableIntValue("KALIMBRA_CUPSD_PID"));
 }
@@ -69,7 +69,8 @@ class PrintDefaultTest : public QObject {
 private slots:
     void initTestCase() {
         kalimbra::installFontSubstitutions();
-        QVERIFY2(!captureFolder().isEmpty(), "run under python3 -m print_queue --variant default");
+        QVERIFY2(!captureFolder().isEmpty(),
+                 "run under python3 -m harness.print_queue --variant default");
         QVERIFY(schedulerPid() > 0);
     }
 

@@ -43,7 +43,7 @@ const QString kAuthentication =
 const QString kHttpError =
     QStringLiteral("Le serveur d'impression a répondu par une erreur : HTTP %1");
 
-// The fake servers that python3 -m print_queue --fake-servers started.
+// The fake servers that python3 -m harness.print_queue --fake-servers started.
 QString fakeServer(const QString& kind) {
     for (const QString& pair : qEnvironmentVariable("KALIMBRA_FAKE_PRINT_SERVERS").split(u' ')) {
         if (pair.section(u'=', 0, 0) == kind) {
@@ -112,7 +112,7 @@ private slots:
     void initTestCase() {
         kalimbra::installFontSubstitutions();
         QVERIFY2(!fakeServer(QStringLiteral("silent")).isEmpty(),
-                 "run under python3 -m print_queue --variant default --fake-servers");
+                 "run under python3 -m harness.print_queue --variant default --fake-servers");
     }
 
     void eachMisbehaviourEndsInItsMessageWithinTheTimeLimit_data() {

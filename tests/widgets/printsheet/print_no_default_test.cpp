@@ -20,7 +20,7 @@ private slots:
     void initTestCase() {
         kalimbra::installFontSubstitutions();
         QVERIFY2(!captureFolder().isEmpty(),
-                 "run under python3 -m print_queue --variant no-default");
+                 "run under python3 -m harness.print_queue --variant no-default");
     }
 
     void withoutADefaultPrinterPrintFailsAndTheNextPrintWorks() {

@@ -24,7 +24,7 @@ private slots:
     void initTestCase() {
         kalimbra::installFontSubstitutions();
         QVERIFY2(!captureFolder().isEmpty(),
-                 "run under python3 -m print_queue --variant none (or empty)");
+                 "run under python3 -m harness.print_queue --variant none (or empty)");
     }
 
     void withoutPrintersPrintSaysSoEveryTime() {

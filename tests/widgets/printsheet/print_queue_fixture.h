@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 KALIMBRA contributors
 
-// The print tests run inside a private print queue that
-// `python3 -m print_queue --variant ...` (tests/e2e/print_queue) starts around
-// them: CUPS_SERVER names its scheduler, KALIMBRA_CAPTURE_DIR the folder where
-// its capture backend keeps each job, KALIMBRA_PRINT_QUEUE its raw queue.
+// The print tests run inside a private print queue that `python3 -m
+// harness.print_queue --variant ...` (tests/harness/print_queue) starts
+// around them: CUPS_SERVER names its scheduler, KALIMBRA_CAPTURE_DIR the
+// folder where its capture backend keeps each job, KALIMBRA_PRINT_QUEUE its
+// raw queue.
 #pragma once
 
 #include <QDir>
