@@ -39,11 +39,11 @@ class AboutBoxTest(ApplicationTest):
                       what="the box's first paint")
         return box
 
-    def window_under_the_cut_away_parts(self, main_window, box):
-        """The window the pointer finds under the box's cut-away strips and
-        corners: the main window behind it, the shape cutting the box's input
-        as well as its drawing."""
-        return main_window
+    def assert_the_pointer_misses_the_box(self, found, main_window, box):
+        """Under the box's cut-away strips and corners the pointer finds the
+        main window behind it: the shape cuts the box's input as well as its
+        drawing."""
+        self.assertEqual(found, main_window)
 
     def right_click_box(self, x, y):
         self.click_screen(*self.box_point(x, y), 3)
@@ -80,8 +80,8 @@ class AboutBoxTest(ApplicationTest):
         self.assertEqual(self.window_under(*self.box_point(200, 118)), self.frame_of(box))
         for name, (x, y) in CUT_AWAY.items():
             with self.subTest(name):
-                self.assertEqual(self.window_under(*self.box_point(x, y)),
-                                 self.window_under_the_cut_away_parts(main_window, box))
+                self.assert_the_pointer_misses_the_box(self.window_under(*self.box_point(x, y)),
+                                                       main_window, box)
                 self.assertEqual(self.pixel(*self.box_point(x, y)), behind[name])
         self.right_click_box(*CUT_AWAY["top-left corner"])
         time.sleep(0.3)

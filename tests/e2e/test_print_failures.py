@@ -17,10 +17,12 @@ import select
 import time
 import unittest
 
-from harness.design import ABOUT, NAME_FIELD, QUIT, SCREEN_CENTRE, TITLE_PATTERN, box
+from harness.design import (ABOUT, NAME_FIELD, QUIT, SAMPLE_PATIENT, SCREEN_CENTRE,
+                            SHEET_VALUE_BOXES, TITLE_PATTERN, box)
 from harness.print_queue import QUEUE
 from harness.print_queue.fake_servers import FakeServer, scheduler_proxy
 from harness.print_queue_test import PrintQueueTest
+from harness.printed_sheet import TOLERANCE_MM
 
 CHART_TITLE = box("Chart1")[:3] + (30,)  # the chart's top strip, where its title stands
 NO_ANSWER = "Le serveur d'impression ne répond pas."
@@ -167,8 +169,11 @@ class PrintWhileAPrintIsUnderWay(PrintThroughAProxy):
     proxy_name = "slow-document"
 
     def sheet_names(self, count):
-        jobs = self.queue.wait_for_jobs(count)
-        return [[w[0] for w in self.job_words(job) if abs(w[2] - 41.49) < 0.3][1:] for job in jobs]
+        """The words of each sheet's name box, of the first `count` jobs."""
+        left, top, width, _ = SHEET_VALUE_BOXES["name"]
+        return [[w[0] for w in self.job_words(job) if abs(w[2] - top) < TOLERANCE_MM
+                 and left - TOLERANCE_MM < w[1] < left + width]
+                for job in self.queue.wait_for_jobs(count)]
 
     def test_the_second_sheet_is_not_printed_and_the_box_says_so(self):
         self.print_sheet()
@@ -180,13 +185,13 @@ class PrintWhileAPrintIsUnderWay(PrintThroughAProxy):
         self.keys("Return")
         self.assert_window_closes(box)
         self.app.wait_for_log(r"kalimbra\.print", timeout=PRINT_TIME_LIMIT + MARGIN)
-        self.assertEqual(self.sheet_names(1), [["BOULIMIC"]])
+        self.assertEqual(self.sheet_names(1), [[SAMPLE_PATIENT["name"]]])
 
         # Once the first has ended, the sheet as it stands prints.
         self.print_sheet()
         self.wait_for(lambda: len(self.queue.jobs()) == 2, timeout=PRINT_TIME_LIMIT + MARGIN,
                       what="the second sheet")
-        self.assertEqual(self.sheet_names(2), [["BOULIMIC"], ["DUPONT"]])
+        self.assertEqual(self.sheet_names(2), [[SAMPLE_PATIENT["name"]], ["DUPONT"]])
 
 
 class QuitWhileTheServerCreatesTheJob(PrintThroughAProxy):

@@ -25,8 +25,8 @@ from harness.windows.program import AtOneAndAHalf, WindowsProgram
 
 
 class AboutBox(WindowsProgram, test_about_box.AboutBoxTest):
-    def window_under_the_cut_away_parts(self, main_window, box):
-        return self.frame_of(box)
+    def assert_the_pointer_misses_the_box(self, found, main_window, box):
+        self.assertNotEqual(found, box)
 
     def test_the_logo_is_drawn_as_on_linux(self):
         self.open_box()

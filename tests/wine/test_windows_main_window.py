@@ -11,9 +11,10 @@ picture hit by a click."""
 import unittest
 
 from e2e import test_main_window
+from harness import figures
 from harness.colours import design_colour
-from harness.design import (ABOUT_BACKGROUND, FIELD_CONTROLS, HEIGHT_FIELD, MAIN_DESIGN, box,
-                            command_box, tabs_to)
+from harness.design import (ABOUT_BACKGROUND, FIELD_CONTROLS, HEIGHT_FIELD, MAIN_DESIGN,
+                            SAMPLE_PATIENT, box, command_box, tabs_to)
 from harness.pixels import ink_box
 from harness.screenshot import Screenshot
 from harness.windows import linux_reference
@@ -81,7 +82,9 @@ class StartUpAt150(AtOneAndAHalf, StartUp):
     def test_each_command_picture_is_hit_by_a_click(self):
         self.replace_field_text(*HEIGHT_FIELD, "180")
         self.click_near_the_far_corner("Calculer")
-        self.assertEqual(self.read_field(tabs_to(FIELD_CONTROLS["ideal"])), "72,5")
+        ideal = figures.results(180, SAMPLE_PATIENT["weight"].replace(",", "."),
+                                SAMPLE_PATIENT["sex"], ",")[0]
+        self.assertEqual(self.read_field(tabs_to(FIELD_CONTROLS["ideal_weight"])), ideal)
         for picture in ("Copier", "Imprimer", "Quitter"):
             with self.subTest(picture):
                 self.click_near_the_far_corner(picture)
@@ -91,9 +94,8 @@ class StartUpAt150(AtOneAndAHalf, StartUp):
         self.click_near_the_far_corner("A propos")
         self.modal_window("A propos")
         left, top = self.box_origin()
-        self.x.run("xdotool", "mousemove", str(left + int(ABOUT_BACKGROUND[0] * self.scale)),
-                   str(top + int(ABOUT_BACKGROUND[1] * self.scale)), "sleep", "0.05", "click",
-                   "--delay", "0", "3")
+        self.click_screen(left + int(ABOUT_BACKGROUND[0] * self.scale),
+                          top + int(ABOUT_BACKGROUND[1] * self.scale), 3)
         self.wait_until_closed("A propos")
         self.click_near_the_far_corner("Nouveau")
         name = box(FIELD_CONTROLS["name"])
