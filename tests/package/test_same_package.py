@@ -10,7 +10,7 @@ import os
 import subprocess
 import unittest
 
-from package_build import BUILD, make_deb
+from harness.package_build import BUILD, make_deb
 
 
 def ar_members(deb):
