@@ -298,6 +298,17 @@ class Monkey(SanitizedApplicationTest):
         self.replace_field_text(x + w // 2, y + h // 2, text)
         self.close_dialogs()
 
+    def type_into_field(self, name, text):
+        """Types the text over a field's and reads it back: typed again while a
+        key went elsewhere (a field that has not yet taken the focus after the
+        monkey's last dialog), so that the figures after Compute follow from it."""
+        for _ in range(3):
+            self.set_field(name, text)
+            found = self.read_field_by_tabs(name)
+            if found == text:
+                return
+        self.fail("the %s field reads %r after %r was typed over it" % (name, found, text))
+
     def check_window_still_computes(self):
         self.close_dialogs()
         x, y, w, h = FIELDS["birth_date"]
@@ -306,8 +317,8 @@ class Monkey(SanitizedApplicationTest):
         # the sample's birth date, complete, so that leaving the field raises nothing
         self.type_text(SAMPLE_PATIENT["birth_date"].replace("/", ""))
         self.close_dialogs()
-        self.set_field("height", SAMPLE_PATIENT["height"])
-        self.set_field("weight", SAMPLE_PATIENT["weight"])
+        for field in ("height", "weight"):
+            self.type_into_field(field, SAMPLE_PATIENT[field])
         self.click(300, 160)
         # the sex list's first item, the sample's
         self.keys(*(["Tab"] * tabs_to(FIELD_CONTROLS["sex"])), "Home")
