@@ -51,7 +51,7 @@ class Pastes(ApplicationTest):
         self.click(*WEIGHT_FIELD)
         self.keys("ctrl+a", "ctrl+v")
         self.click(*COMPUTE)
-        ratio = figures.results(SAMPLE_HEIGHT, "90", SAMPLE_PATIENT["sex"], ",")[2]
+        ratio = figures.results(SAMPLE_HEIGHT, "90", SAMPLE_PATIENT["sex"], ",")["ratio"]
         self.assertEqual(self.read_field(RATIO), ratio)
         self.assertEqual(self.visible_windows(TITLE_PATTERN), [])
 
@@ -98,7 +98,7 @@ class Wheel(ApplicationTest):
         # the sex list's next item, and a centimetre more
         self.assertEqual(self.read_field(HEIGHT), str(SAMPLE_HEIGHT + 1))
         ideal = figures.results(SAMPLE_HEIGHT + 1, SAMPLE_PATIENT["weight"].replace(",", "."),
-                                figures.FEMALE, ",")[0]
+                                figures.FEMALE, ",")["ideal_weight"]
         self.assertEqual(self.read_field(IDEAL), ideal)
 
 

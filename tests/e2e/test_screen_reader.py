@@ -120,14 +120,13 @@ class ScreenReaderTest(ApplicationTest):
         return self.lines()[start:position]
 
     @staticmethod
-    def results(ideal, difference, ratio):
-        return ("notification Poids idéal en kilogrammes : %s ; Poids différentiel en"
-                " kilogrammes : %s ; Rapport actuel / idéal : %s." % (ideal, difference, ratio))
+    def results(texts):
+        return ("notification Poids idéal en kilogrammes : %(ideal_weight)s ; Poids différentiel"
+                " en kilogrammes : %(difference)s ; Rapport actuel / idéal : %(ratio)s." % texts)
 
     def test_a_screen_reader_hears_each_step(self):
-        ideal, difference, ratio = figures.results(167, "81.8", figures.MALE, ",")
         # The window, then the results of the first Compute.
-        self.heard(WINDOW, self.results(ideal, difference, ratio))
+        self.heard(WINDOW, self.results(figures.results(167, "81.8", figures.MALE, ",")))
         # Each field by its name, unit included, then its text, whole.
         self.keys("Tab", "Tab")
         self.heard("Taille en centimètres texte.", "167 sélectionné.")
@@ -146,9 +145,9 @@ class ScreenReaderTest(ApplicationTest):
         self.keys("Tab")
         self.heard("Prénom texte.", "Maxime sélectionné.")
         self.keys("F9")
-        self.heard(self.results(*figures.results(167, "81.8", figures.FEMALE, ",")))
+        self.heard(self.results(figures.results(167, "81.8", figures.FEMALE, ",")))
         self.keys("ctrl+n")
-        self.heard("Nom texte.", self.results("vide", "vide", "vide"))
+        self.heard("Nom texte.", self.results(dict.fromkeys(figures.RESULT_FIELDS, "vide")))
         # Each question, and the window again once it is answered.
         for keys, question in (("ctrl+shift+c", "Copier la fiche vers le presse papiers ?"),
                                ("ctrl+p", "Imprimer le contenu de la fiche en cours ?")):

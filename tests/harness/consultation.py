@@ -30,8 +30,6 @@ BACKGROUND = (20, 440)
 # The pick list without its arrow button, 17 px wide at its right end.
 _SEX_LEFT, _SEX_TOP, _SEX_WIDTH, _SEX_HEIGHT = box(FIELD_CONTROLS["sex"])
 SEX_TEXT_BOX = (_SEX_LEFT, _SEX_TOP, _SEX_WIDTH - 17, _SEX_HEIGHT)
-# The fields the formula gives.
-RESULTS = ("ideal_weight", "difference", "ratio")
 CHART_BOX = box("Chart1")
 CHART_TITLE_HEIGHT = 30
 # Tab presses from the chart to each field that reads back as it was typed
@@ -100,18 +98,16 @@ class ConsultationTest(CapturedPdfJob, ApplicationTest):
 
     def expected_texts(self):
         """The new patient's texts, by field, in the summary's order."""
-        ideal, difference, ratio = figures.results(int(self.height),
-                                                   self.weight.replace(self.decimal, "."),
-                                                   self.sex, self.decimal)
         return {"name": self.shown_name, "first_name": self.first_name,
                 "birth_date": self.birth_date, "exam_date": self.exam_date()[1],
                 "sex": self.sex, "height": self.height, "weight": self.weight,
-                "ideal_weight": ideal, "difference": difference, "ratio": ratio}
+                **figures.results(int(self.height), self.weight.replace(self.decimal, "."),
+                                  self.sex, self.decimal)}
 
     def assert_the_results_boxes_are_the_designs(self, shot):
         """Each result field shows the design's background (while none of
         their texts is selected)."""
-        for field in RESULTS:
+        for field in figures.RESULT_FIELDS:
             with self.subTest(field):
                 self.assert_box_colour(shot, FIELD_CONTROLS[field], "background")
 
@@ -130,10 +126,9 @@ class ConsultationTest(CapturedPdfJob, ApplicationTest):
         """The design's sample patient, its numbers under the settings'
         separator, and the formula's results of it."""
         weight = SAMPLE_PATIENT["weight"].replace(",", ".")
-        ideal, difference, ratio = figures.results(int(SAMPLE_PATIENT["height"]), weight,
-                                                   SAMPLE_PATIENT["sex"], self.decimal)
-        expected = {"weight": weight.replace(".", self.decimal), "ideal_weight": ideal,
-                    "difference": difference, "ratio": ratio}
+        expected = {"weight": weight.replace(".", self.decimal),
+                    **figures.results(int(SAMPLE_PATIENT["height"]), weight,
+                                      SAMPLE_PATIENT["sex"], self.decimal)}
         self.assert_the_results_boxes_are_the_designs(Screenshot.of(self.x))
         for field, text in expected.items():
             with self.subTest(field):
@@ -154,7 +149,7 @@ class ConsultationTest(CapturedPdfJob, ApplicationTest):
         self.assertLessEqual(  # at most the caret
             ink_columns(self.client_rows(shot, inside(box(name))),
                         design_colour(name, "focusedBackground")), 1)
-        empty = {field: "background" for field in ("first_name", *RESULTS)}
+        empty = {field: "background" for field in ("first_name", *figures.RESULT_FIELDS)}
         for field, role in empty.items():
             with self.subTest(field):
                 control = FIELD_CONTROLS[field]

@@ -14,9 +14,11 @@ application could round otherwise.
 from decimal import ROUND_HALF_UP, Decimal, localcontext
 from fractions import Fraction
 
-from harness.design import FIELD_NAMES, PATIENT_FIELDS
+from harness.design import COMPUTED_FIELDS, FIELD_NAMES, PATIENT_FIELDS
 
 MALE, FEMALE = "Masculin", "Féminin"
+# The results Compute works out: what it writes but the two measurements.
+RESULT_FIELDS = tuple(name for name in COMPUTED_FIELDS if name not in ("height", "weight"))
 
 
 def general_number_text(value, separator):
@@ -51,13 +53,18 @@ def double(value):
 
 
 def results(height_cm, weight, sex, separator):
-    """(ideal weight, difference, ratio) as the result fields show them."""
+    """The result fields' texts as they show them, by the suites' names."""
     divisor = Fraction(4) if sex == MALE else Fraction(5, 2)
     ideal = (height_cm - 100) - Fraction(height_cm - 150) / divisor
     ideal_text = general_number_text(ideal, separator)
     current, ideal = double(Fraction(weight)), double(ideal)
-    return (ideal_text, general_number_text(current - ideal, separator),
-            general_number_text(current / ideal, separator))
+    worked_out = {"ideal_weight": ideal_text,
+                  "difference": general_number_text(current - ideal, separator),
+                  "ratio": general_number_text(current / ideal, separator)}
+    if tuple(worked_out) != RESULT_FIELDS:
+        raise KeyError("the results worked out here must be the design's, in its order: %s;"
+                       " work out each here from the formula" % ", ".join(RESULT_FIELDS))
+    return worked_out
 
 
 def summary(texts):

@@ -83,7 +83,7 @@ class StartUpAt150(AtOneAndAHalf, StartUp):
         self.replace_field_text(*HEIGHT_FIELD, "180")
         self.click_near_the_far_corner("Calculer")
         ideal = figures.results(180, SAMPLE_PATIENT["weight"].replace(",", "."),
-                                SAMPLE_PATIENT["sex"], ",")[0]
+                                SAMPLE_PATIENT["sex"], ",")["ideal_weight"]
         self.assertEqual(self.read_field(tabs_to(FIELD_CONTROLS["ideal_weight"])), ideal)
         for picture in ("Copier", "Imprimer", "Quitter"):
             with self.subTest(picture):
