@@ -71,4 +71,11 @@ constexpr std::span<const PatientFieldDescription, kPatientFieldCount> patientFi
     return kPatientFields;
 }
 
+// A result: a field Compute works out, not one of the two measurements it
+// writes back as it read them.
+constexpr bool isResult(const PatientFieldDescription& field) {
+    return field.computed && field.field != PatientField::Height &&
+           field.field != PatientField::Weight;
+}
+
 }  // namespace kalimbra

@@ -118,9 +118,11 @@ MainWindow::MainWindow(const RegionalSettings& settings, QDate today, QWidget* p
     m_sex = fieldControl<FlatComboBox>(PatientField::Sex);
     m_height = fieldControl<SpinField>(PatientField::Height);
     m_weight = fieldControl<SpinField>(PatientField::Weight);
-    m_idealWeight = fieldControl<FlatLineEdit>(PatientField::IdealWeight);
-    m_difference = fieldControl<FlatLineEdit>(PatientField::Difference);
-    m_ratio = fieldControl<FlatLineEdit>(PatientField::Ratio);
+    for (const PatientFieldDescription& field : patientFields()) {
+        if (isResult(field)) {
+            m_results.push_back(fieldControl<FlatLineEdit>(field.field));
+        }
+    }
     m_chart = control<ChartWidget>("Chart1");
     m_summary = control<SummaryField>("RichEdit1");
 
@@ -225,9 +227,9 @@ void MainWindow::newPatient() {
     m_sex->clearSelection();
     m_height->setText(kNewHeightText);
     m_weight->setText(kNewWeightText);
-    emptyField(m_idealWeight);
-    emptyField(m_difference);
-    emptyField(m_ratio);
+    for (FlatLineEdit* result : m_results) {
+        emptyField(result);
+    }
     m_summary->setSummary(QString());
     m_bars.clear();
     m_name->setFocus();
@@ -257,7 +259,7 @@ void MainWindow::compute() {
 // field, for the screen readers listening; the focus stays where it was.
 void MainWindow::announceResults() {
     QStringList results;
-    for (const FlatLineEdit* result : {m_idealWeight, m_difference, m_ratio}) {
+    for (const FlatLineEdit* result : m_results) {
         const QString text = result->text();
         results << result->accessibleName() + QStringLiteral(" : ") +
                        (text.isEmpty() ? QStringLiteral("vide") : text);

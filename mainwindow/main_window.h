@@ -12,6 +12,7 @@
 #include <QWidget>
 #include <functional>
 #include <span>
+#include <vector>
 
 #include "assessment/patient_field.h"
 #include "assessment/patient_sheet.h"
@@ -90,18 +91,16 @@ private:
     BarSeries m_bars;  // the chart's bars: current and ideal weight
     bool m_activatedOnce = false;
 
-    FlatLineEdit* m_name;         // name
-    FlatLineEdit* m_firstName;    // first name
-    DateMaskEdit* m_birthDate;    // date of birth
-    DateMaskEdit* m_examDate;     // date of the examination
-    FlatComboBox* m_sex;          // sex
-    SpinField* m_height;          // height in cm
-    SpinField* m_weight;          // current weight in kg
-    FlatLineEdit* m_idealWeight;  // ideal weight in kg
-    FlatLineEdit* m_difference;   // weight difference in kg
-    FlatLineEdit* m_ratio;        // ratio of current to ideal weight
-    ChartWidget* m_chart;         // the weight chart
-    SummaryField* m_summary;      // the hidden summary that Copy puts on the clipboard
+    FlatLineEdit* m_name;                  // name
+    FlatLineEdit* m_firstName;             // first name
+    DateMaskEdit* m_birthDate;             // date of birth
+    DateMaskEdit* m_examDate;              // date of the examination
+    FlatComboBox* m_sex;                   // sex
+    SpinField* m_height;                   // height in cm
+    SpinField* m_weight;                   // current weight in kg
+    std::vector<FlatLineEdit*> m_results;  // the result fields, in the table's order
+    ChartWidget* m_chart;                  // the weight chart
+    SummaryField* m_summary;               // the hidden summary that Copy puts on the clipboard
 };
 
 }  // namespace kalimbra

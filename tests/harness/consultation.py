@@ -155,7 +155,8 @@ class ConsultationTest(CapturedPdfJob, ApplicationTest):
                 control = FIELD_CONTROLS[field]
                 self.assert_box_colour(shot, control, role)
                 self.assertEqual(ink_columns(self.client_rows(shot, inside(box(control))),
-                                             design_colour(control, role)), 0)
+                                             design_colour(control, role)), 0,
+                                 "%s still shows a text after Nouveau" % control)
         sex = FIELD_CONTROLS["sex"]
         self.assert_box_colour(shot, sex, "background", inside(SEX_TEXT_BOX))
         self.assertEqual(ink_columns(self.client_rows(shot, inside(SEX_TEXT_BOX)),

@@ -49,5 +49,16 @@ TEST(PatientFields, ComputeWritesTheMeasurementsAndTheResults) {
     }
 }
 
+// The results, which New empties and a screen reader hears after Compute: what
+// Compute writes but the two measurements.
+TEST(PatientFields, TheResultsAreWhatComputeWorksOut) {
+    const std::set<PatientField> results = {Field::IdealWeight, Field::Difference, Field::Ratio};
+    for (const PatientFieldDescription& field : patientFields()) {
+        SCOPED_TRACE(field.label);
+        EXPECT_EQ(isResult(field), results.count(field.field) == 1)
+            << "whether Compute works the field out: the table and this test's list differ";
+    }
+}
+
 }  // namespace
 }  // namespace kalimbra
