@@ -12,9 +12,10 @@ server and application on them. Keys go through xdotool.
 import os
 import unittest
 
+from harness import figures
 from harness.accessibility_bus import AccessibilityBus
 from harness.application import ApplicationTest
-from harness.design import MAIN_DESIGN, SCREEN_CENTRE, tabs_to
+from harness.design import MAIN_DESIGN, SAMPLE_PATIENT, SCREEN_CENTRE, tabs_to
 from harness.x_server import poll
 
 BUS = None
@@ -189,12 +190,12 @@ class Events(AccessibleWindowTest):
         self.type_text("90")
         self.keys("F9")
         notice = self.events_until(self.notice_shown)[-1]
-        self.assertEqual(notice.name, "Poids idéal en kilogrammes : 62,75 ; Poids différentiel"
-                         " en kilogrammes : 27,25 ; Rapport actuel / idéal : 1,43426294820717")
+        self.assertEqual(notice.name, figures.results_notice(figures.results(
+            int(SAMPLE_PATIENT["height"]), "90", SAMPLE_PATIENT["sex"], ",")))
         self.keys("ctrl+n")
         received = self.events_until(self.notice_shown)
-        self.assertEqual(received[-1].name, "Poids idéal en kilogrammes : vide ; Poids"
-                         " différentiel en kilogrammes : vide ; Rapport actuel / idéal : vide")
+        self.assertEqual(received[-1].name,
+                         figures.results_notice(dict.fromkeys(figures.RESULT_FIELDS, "")))
         # The name field, emptied by New, says nothing before its focus.
         names = [e for e in received if e.name == "Nom"]
         self.assertTrue(names, received)

@@ -121,8 +121,7 @@ class ScreenReaderTest(ApplicationTest):
 
     @staticmethod
     def results(texts):
-        return ("notification Poids idéal en kilogrammes : %(ideal_weight)s ; Poids différentiel"
-                " en kilogrammes : %(difference)s ; Rapport actuel / idéal : %(ratio)s." % texts)
+        return "notification %s." % figures.results_notice(texts)
 
     def test_a_screen_reader_hears_each_step(self):
         # The window, then the results of the first Compute.
@@ -147,7 +146,7 @@ class ScreenReaderTest(ApplicationTest):
         self.keys("F9")
         self.heard(self.results(figures.results(167, "81.8", figures.FEMALE, ",")))
         self.keys("ctrl+n")
-        self.heard("Nom texte.", self.results(dict.fromkeys(figures.RESULT_FIELDS, "vide")))
+        self.heard("Nom texte.", self.results(dict.fromkeys(figures.RESULT_FIELDS, "")))
         # Each question, and the window again once it is answered.
         for keys, question in (("ctrl+shift+c", "Copier la fiche vers le presse papiers ?"),
                                ("ctrl+p", "Imprimer le contenu de la fiche en cours ?")):

@@ -14,7 +14,8 @@ application could round otherwise.
 from decimal import ROUND_HALF_UP, Decimal, localcontext
 from fractions import Fraction
 
-from harness.design import COMPUTED_FIELDS, FIELD_NAMES, PATIENT_FIELDS
+from harness.design import (COMPUTED_FIELDS, FIELD_CONTROLS, FIELD_NAMES, MAIN_DESIGN,
+                            PATIENT_FIELDS)
 
 MALE, FEMALE = "Masculin", "Féminin"
 # The results Compute works out: what it writes but the two measurements.
@@ -65,6 +66,13 @@ def results(height_cm, weight, sex, separator):
         raise KeyError("the results worked out here must be the design's, in its order: %s;"
                        " work out each here from the formula" % ", ".join(RESULT_FIELDS))
     return worked_out
+
+
+def results_notice(texts):
+    """What screen readers are told after Compute and New: each result
+    field's name and text, "vide" for an empty one."""
+    return " ; ".join("%s : %s" % (MAIN_DESIGN["controls"][FIELD_CONTROLS[name]]["accessibleName"],
+                                   texts[name] or "vide") for name in RESULT_FIELDS)
 
 
 def summary(texts):
